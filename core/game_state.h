@@ -1,0 +1,151 @@
+// Game state: the one record that holds every run-time value of the game core.
+//
+// Every member carries its start value as a default initialiser, so `GameState{}`
+// is a fresh game. The process has exactly one instance, reached through
+// `gameState()`; the frame loop, the key callbacks and the other subsystems read
+// and write its members directly. Nothing here owns heap memory.
+#pragma once
+
+#include <array>
+
+// The build's two compile-time choices. Each executable defines `kBuildVariant`
+// in its own entry file; the game core copies it into the state at start.
+struct BuildVariant {
+    bool fullscreen;
+    bool bufferObjectsSupported;
+};
+
+enum class MipmapMode : int { Off = 0, Nearest = 1, Linear = 2 };
+
+struct WindowSettings {
+    int width = 1024;
+    int height = 768;
+    float aspect = 1.0f;            // height / width once the window is open
+    bool fullscreen = false;        // per build, set before the entry point runs
+    bool bufferObjectsSupported = false;  // per build, likewise
+};
+
+// Wheel order used by every four-wheel array of the car.
+enum Wheel : int { FrontLeft = 0, FrontRight = 1, RearLeft = 2, RearRight = 3 };
+
+// Last driving key of an input step, read by the missions.
+enum DrivingInput : int { NoInput = -1, InputLeft = 0, InputRight = 1, InputForward = 2, InputBack = 3 };
+
+struct CarState {
+    float x = 0.0f, y = 0.0f, z = -15.0f;  // rear-left wheel's ground point
+    float heading = 0.0f;                  // degrees; 0 faces -z, growing turns towards +x
+    int speed = 0;                         // distance per frame = speed * 0.001 / frameFactor
+    int accelerationStep = 50;
+    int topSpeed = 1000;
+    int boostLevel = 0;
+    bool boosted = false;
+    float turnRate = 0.0f;                 // degrees per frame at frame factor 1
+    int steerAngle = 0;
+    int wheelSpin = 0;
+    std::array<float, 4> wheelHeights{};
+    double liftFront = 0.0, liftRear = 0.0;
+    int liftCountFront = 0, liftCountRear = 0;
+    double liftDecay = 0.0;
+    std::array<float, 2> frontHistory{};
+    std::array<float, 2> rearHistory{};
+    bool blockForward = false, blockBackward = false;
+    bool accelerating = false, steering = false, braking = false;
+    int drivingInput = NoInput;
+    bool fallingMode = true;
+};
+
+// Close-up values, in the order the close-up camera consumes them.
+enum CloseUpValue : int {
+    CloseUpX = 0, CloseUpY, CloseUpZ, CloseUpInnerPitch, CloseUpInnerYaw, CloseUpPitch, CloseUpYaw,
+};
+
+struct CameraState {
+    float pitch = 15.0f;
+    int yaw = 0;                 // hundredths of a degree
+    float yawScale = 0.01f;
+    int zoom = 0;                // hundredths of a unit
+    float zoomScale = 0.01f;
+    float offsetX = -2.4354f, offsetY = -3.5f;
+    int yawRate = 0, zoomRate = 0;
+    bool yawHeld = false;
+    bool closeUp = false;
+    int closeUpKind = 0;         // 1 radio, 0 record
+    std::array<float, 7> closeUpTarget{};
+    std::array<float, 7> closeUpCurrent{};
+};
+
+struct PawEvent {
+    bool active = false;
+    bool visible = false;
+    double angle = 40.0;
+    double sideOffset = 0.0;
+    bool returning = false;
+    bool hit = false;
+    bool dodged = false;
+    int strikes = 0;
+    double phaseStart = 0.0;
+};
+
+struct GameClock {
+    double timePenalty = 0.0;
+    double frameTime = 0.0;
+    double scoreSeconds = 0.0;
+    double gameTime = 0.0;
+    int stage = 0;
+    double monitorSpeed = 0.01;
+};
+
+struct FrameTiming {
+    double frameStart = 0.0;
+    double frameFactor = 1.0;
+    bool calibrating = true;
+    int calibrationCount = 0;
+    std::array<double, 10> samples{};
+    double targetFrameRate = 0.0;
+    int displayCounter = 0;
+    double inputStepTime = 0.0;
+};
+
+struct RenderSettings {
+    bool bilinear = true;
+    MipmapMode mipmapMode = MipmapMode::Nearest;
+    bool useBufferObjects = false;
+    bool useDisplayLists = false;
+    bool rebuildDisplayList = true;
+    bool frustumCulling = false;
+    bool wireframe = false;
+    bool transparency = true;
+    float brightness = 0.6f;
+    bool showShadowVolumes = false;
+    bool debugMode = false;
+    bool showFps = false;
+    int bodyTexture = 7;         // model texture slot: 7 red body, 0 white body
+};
+
+struct GameState {
+    WindowSettings window;
+    CarState car;
+    CameraState camera;
+    PawEvent paw;
+    GameClock clock;
+    FrameTiming timing;
+    RenderSettings render;
+};
+
+GameState& gameState();
+
+// Tuning constants of the game core.
+namespace tuning {
+inline constexpr double referenceFrameRate = 41.3;
+inline constexpr double inputStepInterval = 0.02;
+inline constexpr int calibrationSkipFrames = 10;
+inline constexpr int calibrationSamples = 10;
+inline constexpr double frameCapSlack = 15.0;
+inline constexpr float wheelForward = 7.7232f;   // 0.8 x the model's 9.654
+inline constexpr float wheelRight = 4.3256f;     // 0.8 x the model's 5.407
+inline constexpr int probeOffset = -10;
+inline constexpr double speedToDistance = 0.001;
+inline constexpr float fallOutHeight = -60.0f;
+inline constexpr double pawInterval = 125.0;
+inline constexpr double pi = 3.141592653589793;
+}  // namespace tuning

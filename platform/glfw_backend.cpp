@@ -1,0 +1,136 @@
+// GLFW 3 backend: one window with a legacy OpenGL context, GLFW 2 key codes at
+// the border, GLFW 2 behaviour where the game relies on it (events are polled
+// inside the buffer swap, key repeats are not reported).
+#include <GLFW/glfw3.h>
+
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+struct KeyPair {
+    int glfw3;
+    int game;
+};
+
+// Non-printable keys whose codes differ between the two GLFW generations.
+constexpr KeyPair specialKeys[] = {
+    {GLFW_KEY_ESCAPE, KeyEsc}, {GLFW_KEY_TAB, KeyTab},     {GLFW_KEY_UP, KeyUp},
+    {GLFW_KEY_DOWN, KeyDown},  {GLFW_KEY_LEFT, KeyLeft},   {GLFW_KEY_RIGHT, KeyRight},
+    {GLFW_KEY_F1, keyF(1)},    {GLFW_KEY_F2, keyF(2)},     {GLFW_KEY_F3, keyF(3)},
+    {GLFW_KEY_F4, keyF(4)},    {GLFW_KEY_F5, keyF(5)},     {GLFW_KEY_F6, keyF(6)},
+    {GLFW_KEY_F7, keyF(7)},    {GLFW_KEY_F8, keyF(8)},     {GLFW_KEY_F9, keyF(9)},
+    {GLFW_KEY_F10, keyF(10)},  {GLFW_KEY_F11, keyF(11)},
+};
+
+// Printable keys have the same code in both generations (their ASCII value).
+bool isPrintable(int code) { return code >= GLFW_KEY_SPACE && code <= GLFW_KEY_GRAVE_ACCENT; }
+
+int toGameKey(int glfw3Key) {
+    if (isPrintable(glfw3Key)) return glfw3Key;
+    for (const KeyPair& pair : specialKeys)
+        if (pair.glfw3 == glfw3Key) return pair.game;
+    return -1;
+}
+
+int toGlfw3Key(int gameKey) {
+    if (isPrintable(gameKey)) return gameKey;
+    for (const KeyPair& pair : specialKeys)
+        if (pair.game == gameKey) return pair.glfw3;
+    return -1;
+}
+
+class GlfwBackend final : public Backend {
+public:
+    bool init() override { return glfwInit() == GLFW_TRUE; }
+
+    VideoMode desktopMode() override {
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+        if (!mode) return {};
+        return {mode->width, mode->height};
+    }
+
+    bool openWindow(int width, int height, WindowMode mode) override {
+        glfwWindowHint(GLFW_RED_BITS, 16);
+        glfwWindowHint(GLFW_GREEN_BITS, 16);
+        glfwWindowHint(GLFW_BLUE_BITS, 16);
+        glfwWindowHint(GLFW_ALPHA_BITS, 16);
+        glfwWindowHint(GLFW_DEPTH_BITS, 16);
+        glfwWindowHint(GLFW_STENCIL_BITS, 8);
+        // The paw's motion trail needs an accumulation buffer.
+        glfwWindowHint(GLFW_ACCUM_RED_BITS, 16);
+        glfwWindowHint(GLFW_ACCUM_GREEN_BITS, 16);
+        glfwWindowHint(GLFW_ACCUM_BLUE_BITS, 16);
+        glfwWindowHint(GLFW_ACCUM_ALPHA_BITS, 16);
+        glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+        GLFWmonitor* monitor = mode == WindowMode::Fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+        window = glfwCreateWindow(width, height, "Roomdrive", monitor, nullptr);
+        if (!window) return false;
+        glfwMakeContextCurrent(window);
+        glfwSetKeyCallback(window, onKey);
+        glfwSetCursorPosCallback(window, onCursor);
+        glfwSetMouseButtonCallback(window, onMouseButton);
+        return true;
+    }
+
+    double time() override { return glfwGetTime(); }
+
+    int key(int gameKey) override {
+        int code = toGlfw3Key(gameKey);
+        if (!window || code < 0) return Release;
+        return glfwGetKey(window, code) == GLFW_PRESS ? Press : Release;
+    }
+
+    void mousePosition(int& x, int& y) override {
+        double cx = 0.0, cy = 0.0;
+        if (window) glfwGetCursorPos(window, &cx, &cy);
+        x = static_cast<int>(cx);
+        y = static_cast<int>(cy);
+    }
+
+    bool windowOpened() override { return window && !glfwWindowShouldClose(window); }
+
+    void swapBuffers() override {
+        if (!window) return;
+        glfwSwapBuffers(window);
+        glfwPollEvents();
+    }
+
+    void* procAddress(const char* name) override {
+        return window ? reinterpret_cast<void*>(glfwGetProcAddress(name)) : nullptr;
+    }
+
+    void terminate() override {
+        glfwTerminate();
+        window = nullptr;
+    }
+
+    bool hasGraphics() override { return window != nullptr; }
+
+private:
+    static void onKey(GLFWwindow*, int key, int, int action, int) {
+        if (action == GLFW_REPEAT) return;
+        int gameKey = toGameKey(key);
+        if (gameKey >= 0) dispatchKey(gameKey, action == GLFW_PRESS ? Press : Release);
+    }
+
+    static void onCursor(GLFWwindow*, double x, double y) {
+        dispatchMousePos(static_cast<int>(x), static_cast<int>(y));
+    }
+
+    static void onMouseButton(GLFWwindow*, int button, int action, int) {
+        dispatchMouseButton(button, action == GLFW_PRESS ? Press : Release);
+    }
+
+    GLFWwindow* window = nullptr;
+};
+
+}  // namespace
+
+Backend& glfwBackend() {
+    static GlfwBackend instance;
+    return instance;
+}
+
+}  // namespace platform
