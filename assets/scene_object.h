@@ -16,7 +16,8 @@ struct SceneObject {
     bool visible = true;
     bool inView = true;
     std::string name;                                   // texture file name: the lookup key
-    std::shared_ptr<std::vector<int32_t>> textureIndices;  // into the level texture table
+    // Into the level texture table; never null, so texture() is safe on any object.
+    std::shared_ptr<std::vector<int32_t>> textureIndices = std::make_shared<std::vector<int32_t>>(1, 0);
     int32_t textureCount = 1;
     int32_t currentTexture = 0;
     double scale = 1.0;

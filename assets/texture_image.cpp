@@ -1,0 +1,93 @@
+// Texture image: stb_image decodes; this file refuses oversized headers before
+// any pixel memory is taken, flips the rows to bottom first, and resamples to
+// power-of-two sizes so that every driver accepts the texture and its mipmaps.
+//
+// Depends on: stb_image (implementation linked from libstb).
+#include "assets/texture_image.h"
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace assets {
+
+int powerOfTwoSize(int value, int maxSize) {
+    int size = 1;
+    // Grows only while the doubled size still fits under the cap.
+    while (size < value && size <= maxSize / 2) size *= 2;
+    return size;
+}
+
+TextureImage resampleImage(const TextureImage& image, int width, int height) {
+    TextureImage out;
+    out.width = width;
+    out.height = height;
+    out.channels = image.channels;
+    out.pixels.resize(static_cast<std::size_t>(width) * height * image.channels);
+    const int c = image.channels;
+    const double scaleX = static_cast<double>(image.width) / width;
+    const double scaleY = static_cast<double>(image.height) / height;
+    for (int y = 0; y < height; ++y) {
+        const double sy = std::clamp((y + 0.5) * scaleY - 0.5, 0.0, image.height - 1.0);
+        const int y0 = static_cast<int>(sy);
+        const int y1 = std::min(y0 + 1, image.height - 1);
+        const double fy = sy - y0;
+        for (int x = 0; x < width; ++x) {
+            const double sx = std::clamp((x + 0.5) * scaleX - 0.5, 0.0, image.width - 1.0);
+            const int x0 = static_cast<int>(sx);
+            const int x1 = std::min(x0 + 1, image.width - 1);
+            const double fx = sx - x0;
+            const auto at = [&](int px, int py, int ch) {
+                return static_cast<double>(image.pixels[(static_cast<std::size_t>(py) * image.width + px) * c + ch]);
+            };
+            for (int ch = 0; ch < c; ++ch) {
+                const double top = at(x0, y0, ch) * (1 - fx) + at(x1, y0, ch) * fx;
+                const double bottom = at(x0, y1, ch) * (1 - fx) + at(x1, y1, ch) * fx;
+                const double value = top * (1 - fy) + bottom * fy;
+                out.pixels[(static_cast<std::size_t>(y) * width + x) * c + ch] =
+                    static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+            }
+        }
+    }
+    return out;
+}
+
+std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t size, int maxSize) {
+    if (!data || size == 0 || size > static_cast<std::size_t>(INT_MAX) || maxSize < 1) return std::nullopt;
+    const int length = static_cast<int>(size);
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return std::nullopt;
+    if (width <= 0 || height <= 0 || width > maxDecodedDimension || height > maxDecodedDimension ||
+        static_cast<int64_t>(width) * height > maxDecodedPixels)
+        return std::nullopt;
+
+    stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 0);
+    if (!decoded) return std::nullopt;
+    if (width <= 0 || height <= 0 || channels < 1 || channels > 4 || width > maxDecodedDimension ||
+        height > maxDecodedDimension) {
+        stbi_image_free(decoded);
+        return std::nullopt;
+    }
+
+    TextureImage image;
+    image.width = width;
+    image.height = height;
+    image.channels = channels;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+    image.pixels.resize(rowBytes * height);
+    // stb gives the top row first whatever the file's row order; OpenGL wants
+    // the bottom row first.
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.pixels.data() + rowBytes * (height - 1 - y), decoded + rowBytes * y, rowBytes);
+    stbi_image_free(decoded);
+
+    const int targetWidth = powerOfTwoSize(width, maxSize);
+    const int targetHeight = powerOfTwoSize(height, maxSize);
+    if (targetWidth != width || targetHeight != height) return resampleImage(image, targetWidth, targetHeight);
+    return image;
+}
+
+}  // namespace assets

@@ -1,0 +1,35 @@
+// Texture image: the CPU half of loading a texture. Decodes an image file held
+// in memory (TGA: uncompressed and RLE; grey, 24-bit and 32-bit; either row
+// order), turns it bottom row first as OpenGL expects, and rescales it to
+// power-of-two sizes. Open to the tests and the fuzz target.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace assets {
+
+inline constexpr std::size_t maxTextureFileBytes = std::size_t{256} << 20;
+// Larger images are refused before their pixels are decoded.
+inline constexpr int maxDecodedDimension = 16384;
+inline constexpr int64_t maxDecodedPixels = int64_t{1} << 25;
+
+struct TextureImage {
+    int width = 0;
+    int height = 0;
+    int channels = 0;                 // 1 grey, 2 grey + alpha, 3 RGB, 4 RGBA
+    std::vector<uint8_t> pixels;      // rows bottom first, tightly packed
+};
+
+// `maxSize` caps each power-of-two side (a power of two itself, at least 1).
+std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t size, int maxSize);
+
+// Smallest power of two >= value, capped at maxSize.
+int powerOfTwoSize(int value, int maxSize);
+
+// Bilinear resample to the given size (sample centres aligned).
+TextureImage resampleImage(const TextureImage& image, int width, int height);
+
+}  // namespace assets
