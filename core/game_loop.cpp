@@ -1,0 +1,186 @@
+// The spine: start-up order, the steps of one frame, shutdown. Each step is one
+// call, in the order the rest of the game relies on: the probes read the heading
+// wrapped at the top of the frame, the missions read the wheel heights settled
+// earlier in the frame, the clock reads the time taken at the frame's start.
+#include "core/game_loop.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+#include "assets/assets.h"
+#include "audio/sound_bank.h"
+#include "collision/collision.h"
+#include "core/car_motion.h"
+#include "core/controls.h"
+#include "core/frame_timing.h"
+#include "core/game_state.h"
+#include "core/intro_video.h"
+#include "core/paw_event.h"
+#include "missions/missions.h"
+#include "platform/platform.h"
+#include "render/hud.h"
+#include "render/renderer.h"
+
+FrameLoop& frameLoop() {
+    static FrameLoop instance;
+    return instance;
+}
+
+std::vector<SceneObject>& gameObjects() {
+    static std::vector<SceneObject> objects;
+    return objects;
+}
+
+void initialiseBeforeEntry() {
+    GameState& g = gameState();
+    g.timing.inputStepTime = platform::getTime();
+    loadCollisionSet();
+    buildMissionTable();
+    initHud(g.window.width, g.window.height);
+    loadSoundBank();
+    loadCarShadowCasters();
+}
+
+namespace {
+
+void openGameWindow() {
+    GameState& g = gameState();
+    WindowSettings& w = g.window;
+    if (w.fullscreen) {
+        const platform::VideoMode desktop = platform::desktopMode();
+        w.width = desktop.width;
+        w.height = desktop.height;
+        hud().screenWidth = w.width;
+        hud().screenHeight = w.height;
+        hud().menuScale = static_cast<double>(w.height) / w.width;
+    }
+    const platform::WindowMode mode = w.fullscreen ? platform::WindowMode::Fullscreen : platform::WindowMode::Windowed;
+    if (!platform::openWindow(w.width, w.height, mode)) {
+        std::cout << "Could not open the game window (" << w.width << " x " << w.height << ")." << std::endl;
+        platform::terminate();
+        std::exit(1);
+    }
+    w.aspect = static_cast<float>(w.height) / static_cast<float>(w.width);
+}
+
+void settleOrBounce(const GroundHeights& ground) {
+    FrameLoop& loop = frameLoop();
+    CarState& car = gameState().car;
+    if (!loop.collided) {
+        settleWheels(ground[0], ground[1], ground[2], ground[3]);
+        loop.contactSoundLatch = false;
+        return;
+    }
+    // A contact keeps the wheels where they are; the bounce and its crash
+    // happen once per contact, however many frames it lasts.
+    settleWheels(car.wheelHeights[0], car.wheelHeights[1], car.wheelHeights[2], car.wheelHeights[3]);
+    if (!loop.contactSoundLatch) {
+        reverseOnContact();
+        setSoundGain(SoundId::Crash, static_cast<float>(std::abs(car.speed) / 1000.0 / 3.0));
+        playSound(SoundId::Crash);
+        loop.contactSoundLatch = true;
+    }
+}
+
+void fallOutTest() {
+    GameState& g = gameState();
+    if (g.car.y < tuning::fallOutHeight) {
+        resetCar(0.0f, 0.0f, -15.0f, 0.0f);
+        g.clock.timePenalty += 15.0;
+    }
+}
+
+void runMissions() {
+    const CarState& car = gameState().car;
+    const AxlePoint front = frontAxleMidpoint();
+    if (dispatchMissions(front.x, car.wheelHeights[FrontRight], front.z, car.heading)) {
+        if (jumpArmed()) resetCar(148.5f, 0.2f, -401.0f, 0.0f);
+        else resetCar(130.5f, 30.2f, -202.0f, 200.0f);
+    }
+}
+
+// Pointer objects spin by a fixed step per frame (not scaled by the frame factor).
+void spinPointers() {
+    for (SceneObject& object : gameObjects()) {
+        if (!object.isPointer) continue;
+        if (object.horizontalPointer) object.rotationZ += 7.0;
+        else object.rotationY += 7.0;
+    }
+}
+
+}  // namespace
+
+void startUp() {
+    GameState& g = gameState();
+    playIntroVideo();
+    if (!platform::init()) {
+        std::cout << "Could not initialise the window system." << std::endl;
+        std::exit(1);
+    }
+    openGameWindow();
+    registerInputCallbacks();
+    drawLoadingScreen();
+    loadHudTextures();
+    initRenderer();
+    loadShadowCaster();
+    loadLevel();
+    gameObjects() = levelObjects();
+    findMissionObjects(gameObjects());
+    buildPushBoxes("obj_textures/glas_CompleteMap.tga", gameObjects());
+    loadCarModel();
+    loadPawModel();
+    findPointerObjects(gameObjects());
+    if (g.window.bufferObjectsSupported) {
+        std::cout << "initializing vbo..." << std::endl;
+        createSceneBuffers();
+        std::cout << "vbo initialized" << std::endl;
+    }
+    playSound(SoundId::EngineIdle);
+    playSound(SoundId::RadioNoise);
+    playSound(SoundId::RadioMusic);
+    frameLoop().contactSoundLatch = false;
+    g.paw.phaseStart = platform::getTime();
+    std::cout << "starting game loop..." << std::endl;
+}
+
+bool runFrame() {
+    GameState& g = gameState();
+    FrameLoop& loop = frameLoop();
+
+    wrapHeading();
+    beginFrame();
+    loop.collided = false;
+    clearContacts();
+    GroundHeights ground{};
+    loop.collided = probeGround(ground);
+    stepObjectAnimations();
+    settleOrBounce(ground);
+    fallOutTest();
+    runMissions();
+    spinPointers();
+    if (inputStepDue()) runInputStep();
+    commitMove(moveStep(static_cast<float>(g.timing.frameFactor)));
+    pawStep();
+    gameClockStep();
+    if (platform::hasGraphics()) {
+        buildShadowVolume();
+        renderFrame();
+    }
+    platform::swapBuffers();  // the key and mouse callbacks run in here
+    frameTimingStep();
+    return platform::getKey(platform::KeyEsc) == platform::Release && platform::windowOpened();
+}
+
+void shutDown() {
+    if (gameState().window.bufferObjectsSupported) deleteSceneBuffers();
+    platform::terminate();
+}
+
+int runGame() {
+    startUp();
+    while (runFrame()) {
+    }
+    shutDown();
+    return 0;
+}

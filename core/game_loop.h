@@ -1,0 +1,29 @@
+// The spine of the game: start-up in its fixed order, one frame as a fixed
+// sequence of steps, and the shutdown. `runGame` is the whole entry point;
+// tests call the pieces to run the real loop frame by frame.
+#pragma once
+
+#include <vector>
+
+#include "assets/scene_object.h"
+
+// Values that live only in the loop.
+struct FrameLoop {
+    bool collided = false;           // a wheel met a wall during this frame's probes
+    bool contactSoundLatch = false;  // the crash of the current contact has been played
+};
+
+FrameLoop& frameLoop();
+
+// The game's own copy of the level's object list, taken once after loading.
+std::vector<SceneObject>& gameObjects();
+
+// Before the entry point: the globals in their construction order. The game's
+// executables run this from a static initialiser; tests call it themselves
+// (or set the globals up by hand).
+void initialiseBeforeEntry();
+
+void startUp();
+bool runFrame();   // one frame; false once Escape is held or the window is closed
+void shutDown();
+int runGame();

@@ -1,0 +1,51 @@
+// Head-up display state: the score and reward bookkeeping the missions write,
+// the menu and help flags the keys toggle, and what the 2-D layer draws.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+enum class FixtureOverlay { None, Radio, Record };
+
+inline constexpr int pointerNameCount = 17;
+
+// The pointer names of the level, in the order of `pointerIndex`.
+inline constexpr const char* pointerNames[pointerNameCount] = {
+    "lamp", "telephone", "telnumber1", "telnumber2", "telnumber3", "radio", "book", "notebook", "keyh",
+    "keye", "keyl", "keyp", "glas", "tv", "tvjump", "cup", "lp",
+};
+
+struct Hud {
+    bool missionMenu = true;
+    bool helpScreen = false;
+    FixtureOverlay fixtureOverlay = FixtureOverlay::None;
+    int32_t score = 0;
+    bool scoreChanged = false;
+    double scoreChangedAt = 0.0;
+    bool fpsVisible = false;
+    int32_t fpsValue = 0;
+    int32_t carriedLetter = -1;
+    int32_t carriedNumber = -1;
+    std::array<int32_t, 10> rewards{0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    bool allRewardsEarned = false;
+    double announceDelay = 0.0;
+    double announceTime = 0.0;
+    double lastRevealTime = 0.0;
+    int32_t endScreen = 0;
+    double heartScroll = 0.0;
+    double recordGauge = 0.0;
+    int screenWidth = 1024;      // the window size the mouse is normalised by
+    int screenHeight = 768;
+    double menuScale = 768.0 / 1024.0;
+    std::array<int32_t, pointerNameCount> pointerIndex{};  // -1: the level lacks that pointer
+};
+
+Hud& hud();
+
+// Sets the start values from the configured window size.
+void initHud(int width, int height);
+
+int32_t addScore(int32_t points);
+void announceReward(int32_t slot, double delay);
+void toggleMissionMenu();
+void toggleHelp();

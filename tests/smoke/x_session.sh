@@ -1,0 +1,53 @@
+# Helpers for tests that drive the real game in a virtual X server with real
+# key presses. Source it from a script that runs inside xvfb-run.
+
+# start_game EXECUTABLE FOLDER LOG: starts the game in FOLDER, waits for its
+# loop and focuses its window. Sets GAME_PID and GAME_WINDOW.
+start_game() {
+    local exe=$1 folder=$2 log=$3
+    (cd "$folder" && exec "$exe") >"$log" 2>&1 &
+    GAME_PID=$!
+    local waited=0
+    until grep -q "starting game loop..." "$log"; do
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            echo "FAIL: $exe ended before its loop"; cat "$log"; return 1
+        fi
+        sleep 0.2; waited=$((waited + 1))
+        if [ $waited -gt 300 ]; then echo "FAIL: $exe did not reach its loop"; cat "$log"; return 1; fi
+    done
+    GAME_WINDOW=$(xdotool search --sync --name Roomdrive | head -n 1)
+    xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || xdotool windowfocus "$GAME_WINDOW"
+    sleep 0.5
+}
+
+# press KEY [TIMES]: real key presses, each given time to reach a frame.
+press() {
+    local key=$1 times=${2:-1} i
+    for ((i = 0; i < times; i++)); do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.15
+    done
+}
+
+# quit_game LOG: Escape, then the game must end by itself with status 0.
+quit_game() {
+    local log=$1 waited=0
+    xdotool key Escape
+    while kill -0 "$GAME_PID" 2>/dev/null; do
+        sleep 0.2; waited=$((waited + 1))
+        if [ $waited -gt 100 ]; then echo "FAIL: the game did not end after Escape"; kill "$GAME_PID"; return 1; fi
+    done
+    local status=0
+    wait "$GAME_PID" || status=$?
+    if [ $status -ne 0 ]; then echo "FAIL: exit status $status"; cat "$log"; return 1; fi
+}
+
+# expect_line LOG TEXT [COUNT]: TEXT appears as a whole line at least COUNT times.
+expect_line() {
+    local log=$1 text=$2 count=${3:-1}
+    local found
+    found=$(grep -cxF -- "$text" "$log" || true)
+    if [ "$found" -lt "$count" ]; then
+        echo "FAIL: expected \"$text\" $count time(s), found $found"; FAILED=1
+    fi
+}
