@@ -1,8 +1,49 @@
-// Missions: the places in the frame where the tasks act. The tasks themselves
-// are not in the game yet; until they are, no target fires.
+// Missions: the trigger cubes and the places in the frame where the tasks act.
+// The tasks' behaviours are not in the game yet; until they are, the dispatch
+// changes nothing.
 #include "missions/missions.h"
 
-void buildMissionTable() {}
+MissionTable& missionTable() {
+    static MissionTable instance;
+    return instance;
+}
+
+void buildMissionTable() {
+    struct Row {
+        const char* name;
+        bool once;
+        float x, y, z, size;
+    };
+    static constexpr Row rows[missionTargetCount] = {
+        {"reached lamp", true, -40, 0, -54.5f, 5},
+        {"reached H", true, 38.5f, -11, -195, 5},
+        {"reached E", true, 42.3f, 1.09f, -231, 5},
+        {"reached L", true, 1, 10, -229, 5},
+        {"reached P", true, 143.75f, 0.94f, -210, 5},
+        {"reached H2", true, 210, -11, -185.5f, 5},
+        {"reached laptop", true, 60, -11, -217, 22},
+        {"reached lamp B", true, 111, -51.5f, -48.5f, 5},
+        {"reached phone", true, -45, -0.5f, -98, 20},
+        {"reached radio", false, -19, 21, -128.5f, 8},
+        {"reached glass", true, 11.5f, -0.5f, -103.5f, 9},
+        {"reached tv", true, 130.84f, 39.87f, -219.27f, 5},
+        {"reached cup", true, 81, -10.7f, -182.75f, 7},
+        {"reached lp", false, 200, -12.5f, -85.5f, 7},
+        {"phone number 1", true, -32.5f, 57.99f, -124.5f, 5},
+        {"phone number 2", true, 60, -35.01f, -109.5f, 5},
+        {"phone number 3", true, 215, -10.01f, -246, 5},
+        {"reached jump", true, 81, -37.01f, -126.5f, 10},
+        {"reached tv jump", true, 123, 15, -246, 30},
+        {"reached heart", true, 148, 5, -525, 10},
+        {"reached book", true, 186, -13.9f, -125, 17},
+    };
+    MissionTable& table = missionTable();
+    for (int i = 0; i < missionTargetCount; ++i) {
+        const Row& row = rows[i];
+        table.targets[i] = MissionTarget{row.once, false, false, row.x, row.y, row.z, row.size, row.name};
+    }
+}
+
 void findMissionObjects(std::vector<SceneObject>&) {}
 void stepObjectAnimations() {}
 bool dispatchMissions(double, double, double, double) { return false; }

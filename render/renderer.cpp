@@ -32,6 +32,11 @@ void applyBrightness() {
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
 }
 
+void setLampSpotCutoff(float degrees) {
+    if (!platform::hasGraphics()) return;
+    glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, degrees);
+}
+
 void applyPolygonMode(bool wireframe) {
     if (!platform::hasGraphics()) return;
     glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);

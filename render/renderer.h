@@ -24,6 +24,9 @@ void loadCarShadowCasters();
 void buildShadowVolume();
 void renderFrame();   // the passes, the HUD and the projection reset; not the swap
 
+// The lamp task opens LIGHT0's cone to 180 degrees and closes it to 5.
+void setLampSpotCutoff(float degrees);
+
 // Settings keys.
 void applyBrightness();
 void applyPolygonMode(bool wireframe);
