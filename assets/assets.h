@@ -50,8 +50,9 @@ struct GroupBounds {
     int32_t transparentEnd = 0;
 };
 
-// The level as loaded: one process-wide record. `levelState() = LevelState{}`
-// (or resetLevel) empties it; loadLevel starts from an empty record itself.
+// The level as loaded: one process-wide record. resetLevel empties it (and
+// deletes its texture objects when a context is current); loadLevel starts from
+// an empty record itself.
 struct LevelState {
     std::vector<SceneObject> objects;          // the level's own list, not drawn
     std::vector<std::string> modelNames;       // entry i belongs to object i

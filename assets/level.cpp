@@ -4,20 +4,28 @@
 // their names must exist first).
 //
 // Depends on: level_file (grammar), model_cache (loadModels, attachTexture),
-// texture_table (loadTextures), file_bytes.
+// texture_table (loadTextures), file_bytes, OpenGL (resetLevel frees the table).
+#include <GL/gl.h>
+
 #include <iostream>
 #include <utility>
 
 #include "assets/assets.h"
 #include "assets/file_bytes.h"
 #include "assets/level_file.h"
+#include "platform/platform.h"
 
 LevelState& levelState() {
     static LevelState state;
     return state;
 }
 
-void resetLevel() { levelState() = LevelState{}; }
+void resetLevel() {
+    LevelState& state = levelState();
+    if (platform::hasGraphics() && !state.textureIds.empty())
+        glDeleteTextures(static_cast<GLsizei>(state.textureIds.size()), state.textureIds.data());
+    state = LevelState{};
+}
 
 void loadLevel() {
     LevelState& state = levelState();

@@ -1,0 +1,250 @@
+// OBJ reader: snippets of model files with the arrays and console lines they
+// must give, including the tolerant handling of malformed numbers and faces.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <optional>
+#include <vector>
+
+#include "assets/mesh.h"
+#include "assets/obj_reader.h"
+#include "assets_test_support.h"
+
+namespace {
+
+using assets_test::CoutCapture;
+using Floats = std::vector<float>;
+using Indices = std::vector<int16_t>;
+using Lines = std::vector<std::string>;
+
+template <typename T>
+std::vector<T> toVector(const std::shared_ptr<T[]>& array, int32_t count) {
+    if (count == 0) return {};
+    return std::vector<T>(array.get(), array.get() + count);
+}
+
+// Whatever the input, the renderer and the collision code may use every index.
+void expectIndicesNameSlots(const Mesh& mesh) {
+    const int32_t slots = mesh.positionCount / 3;
+    for (int32_t k = 0; k < mesh.indexCount; ++k) {
+        ASSERT_GE(mesh.indices[k], 0) << "index " << k;
+        ASSERT_LT(mesh.indices[k], slots) << "index " << k;
+    }
+    if (mesh.hasTexCoords) {
+        EXPECT_EQ(mesh.texCoordCount / 2 * 3, mesh.positionCount);
+        EXPECT_EQ(mesh.normalCount, mesh.positionCount);
+    }
+}
+
+struct ObjCase {
+    const char* name;
+    const char* text;
+    Floats positions;
+    Floats normals;
+    std::optional<Floats> texCoords;  // nullopt: untextured
+    Indices indices;
+    Lines messages;
+};
+
+const ObjCase objCases[] = {
+    {"plain triangle", "v 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\n",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, std::nullopt, {0, 1, 2}, {}},
+    {"two blanks after the keyword", "v  1 2 3\n", {1, 2, 3}, {}, std::nullopt, {}, {}},
+    {"two blanks between numbers make token 2 empty", "v 1  2 3\n",
+     {1, 1, 2}, {}, std::nullopt, {}, {"Error reading vertex: ''"}},
+    {"only two numbers repeat the second", "v 1 2\n", {1, 2, 2}, {}, std::nullopt, {}, {}},
+    {"only one number repeats it", "v 1\n", {1, 1, 1}, {}, std::nullopt, {}, {}},
+    {"first number of the file fails", "v x 2 3\n",
+     {0, 2, 3}, {}, std::nullopt, {}, {"Error reading vertices!"}},
+    {"failed token takes the last good value", "v 1 2 3\nv 4 5 abc\n",
+     {1, 2, 3, 4, 5, 5}, {}, std::nullopt, {}, {"Error reading vertex: 'abc'"}},
+    {"each line kind keeps its own last value", "vn 7 8 9\nv 1 2 3\nvn q 1 1\n",
+     {1, 2, 3}, {7, 8, 9, 9, 1, 1}, std::nullopt, {}, {"Error reading normals!"}},
+    {"normal token 3 fails with its text", "vn 1 2 z z\n",
+     {}, {1, 2, 2}, std::nullopt, {}, {"Error reading normals: 'z z'"}},
+    {"third token runs to the end of the line", "v 1 2 3 4\n", {1, 2, 3}, {}, std::nullopt, {}, {}},
+    {"trailing text after a number is ignored", "v 1.5abc 2cm 3\n", {1.5f, 2, 3}, {}, std::nullopt, {}, {}},
+    {"trailing blank makes token 3 empty", "v 1 2 \n",
+     {1, 2, 2}, {}, std::nullopt, {}, {"Error reading vertex: ''"}},
+    {"empty vertex line", "v \n", {0, 0, 0}, {}, std::nullopt, {},
+     {"Error reading vertices!", "Error reading vertex: ''", "Error reading vertex: ''"}},
+    {"keyword with a tab is ignored", "v\t1 2 3\nvn\t1 2 3\n", {}, {}, std::nullopt, {}, {}},
+    {"comments and other keywords are ignored", "# c\no box\ng g\ns 1\nmtllib a.mtl\n\nv 1 2 3\n",
+     {1, 2, 3}, {}, std::nullopt, {}, {}},
+    {"CR LF line ends", "v 1 2 3\r\nv 4 5 6\r\nf 1 2 1\r\n",
+     {1, 2, 3, 4, 5, 6}, {}, std::nullopt, {0, 1, 0}, {}},
+    {"texture line with one number", "vt 0.5\n", {0, 0, 0}, {0, 0, 0}, Floats{0.5f, 0.5f}, {}, {}},
+    {"texture line reads two numbers only", "vt 0.1 0.2 0.3\n",
+     {0, 0, 0}, {0, 0, 0}, Floats{0.1f, 0.2f}, {}, {}},
+    {"texture coordinate failures", "vt zz 0.5\nvt 0.25 q\n",
+     {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, Floats{0, 0.5f, 0.25f, 0.25f}, {},
+     {"Error reading texture coordinates!", "Error reading texture coordinate: 'q'"}},
+    {"quads stay quads", "v 0 0 1\nv 0 1 0\nv 1 0 0\nv 1 1 1\nf 1 2 3 4\n",
+     {0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1}, {}, std::nullopt, {0, 1, 2, 3}, {}},
+    {"trailing blank on a face line adds an element", "v 0 0 1\nv 0 1 0\nv 1 0 0\nf 1 2 3 \n",
+     {0, 0, 1, 0, 1, 0, 1, 0, 0}, {}, std::nullopt, {0, 1, 2, 0}, {"Error reading vertex index."}},
+    {"doubled blank on a face line adds an element", "v 0 0 1\nv 0 1 0\nf 1  2\n",
+     {0, 0, 1, 0, 1, 0}, {}, std::nullopt, {0, 0, 1}, {"Error reading vertex index."}},
+    {"face indices beyond the vertices name slot 0", "v 1 2 3\nv 4 5 6\nf 2 5 -3\n",
+     {1, 2, 3, 4, 5, 6}, {}, std::nullopt, {1, 0, 0}, {}},
+    {"face index 0 and 32768", "v 1 2 3\nf 0 32768 1\n",
+     {1, 2, 3}, {}, std::nullopt, {0, 0, 0}, {"Error reading vertex index."}},
+    {"faces without vertices keep no index", "f 1 2 3\n", {}, {}, std::nullopt, {}, {}},
+    {"textured layout: slots by texture index, normals by vertex number",
+     "v 1 2 3\nv 4 5 6\nvn 0 0 1\nvn 0 1 0\nvt 0.1 0.2\nvt 0.3 0.4\nvt 0.5 0.6\nf 1/3 2/1 1/2\n",
+     {4, 5, 6, 1, 2, 3, 1, 2, 3}, {0, 1, 0, 0, 0, 1, 0, 0, 1}, Floats{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f},
+     {2, 0, 1}, {}},
+    {"textured layout: the face's own normal index is not used",
+     "v 1 1 1\nvn 0 0 1\nvn 1 0 0\nvt 0 0\nf 1/1/2\n",
+     {1, 1, 1}, {0, 0, 1}, Floats{0, 0}, {0}, {}},
+    {"textured layout: a slot keeps the last element's data",
+     "v 1 1 1\nv 2 2 2\nvt 0 0\nf 1/1 2/1\n", {2, 2, 2}, {0, 0, 0}, Floats{0, 0}, {0, 0}, {}},
+    {"textured layout: a bare vertex number has a negative texture index",
+     "v 1 1 1\nvt 0 0\nvt 1 1\nf 1 1/2\n", {0, 0, 0, 1, 1, 1}, {0, 0, 0, 0, 0, 0}, Floats{0, 0, 1, 1},
+     {0, 1}, {"error negativ index"}},
+    {"textured layout: fewer normals than vertices gives zero normals",
+     "v 1 2 3\nv 4 5 6\nvn 0 0 1\nvt 0 0\nvt 1 1\nf 1/1 2/2\n",
+     {1, 2, 3, 4, 5, 6}, {0, 0, 1, 0, 0, 0}, Floats{0, 0, 1, 1}, {0, 1}, {}},
+    {"textured layout: indices beyond the lists write nothing outside",
+     "v 1 2 3\nvt 0 0\nvt 1 1\nf 9/2 1/7 1/1\n",
+     {1, 2, 3, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, Floats{0, 0, 1, 1}, {1, 0, 0}, {}},
+    {"texture lines without faces", "vt 0 0\nvt 1 1\nvt 2 2\n",
+     Floats(9, 0.0f), Floats(9, 0.0f), Floats{0, 0, 1, 1, 2, 2}, {}, {}},
+};
+
+class ObjSnippet : public testing::TestWithParam<ObjCase> {};
+
+TEST_P(ObjSnippet, GivesItsArraysAndMessages) {
+    const ObjCase& c = GetParam();
+    Mesh mesh;
+    CoutCapture console;
+    assets::parseObjText(mesh, c.text);
+    EXPECT_EQ(console.lines(), c.messages);
+    EXPECT_EQ(toVector(mesh.positions, mesh.positionCount), c.positions);
+    EXPECT_EQ(toVector(mesh.normals, mesh.normalCount), c.normals);
+    EXPECT_EQ(toVector(mesh.indices, mesh.indexCount), c.indices);
+    EXPECT_EQ(mesh.hasTexCoords, c.texCoords.has_value());
+    if (c.texCoords) {
+        EXPECT_EQ(toVector(mesh.texCoords, mesh.texCoordCount), *c.texCoords);
+    } else {
+        EXPECT_EQ(mesh.texCoordCount, 0);
+        EXPECT_EQ(mesh.texCoords, nullptr);
+    }
+    expectIndicesNameSlots(mesh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ObjSnippet, testing::ValuesIn(objCases),
+                         [](const testing::TestParamInfo<ObjCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+struct FaceCase {
+    const char* token;
+    int vertex, texCoord, normal;
+    bool message;
+};
+
+const FaceCase faceCases[] = {
+    {"1/2/3", 0, 1, 2, false},   {"1//3", 0, -1, 2, false},   {"1/2", 0, 1, 1, false},
+    {"7", 6, -1, -1, false},     {"0", -1, -1, -1, false},    {"32767", 32766, -1, -1, false},
+    {"32768", -1, -1, -1, true}, {"", -1, -1, -1, true},      {"abc/2/3", -1, 1, 2, true},
+    {"1/x/3", 0, -1, 2, false},  {"1/2/3/4", 0, 1, 2, false}, {"-1", -2, -1, -1, false},
+    {"4/", 3, -1, -1, false},    {"/5/6", -1, 4, 5, true},    {"2x/3y/4z", 1, 2, 3, false},
+};
+
+TEST(ObjFaceToken, PartsReadAsShortIndices) {
+    for (const FaceCase& c : faceCases) {
+        SCOPED_TRACE(std::string("token: '") + c.token + "'");
+        CoutCapture console;
+        const FaceElement element = assets::parseFaceElement(c.token);
+        EXPECT_EQ(element.vertexIndex, c.vertex);
+        EXPECT_EQ(element.texCoordIndex, c.texCoord);
+        EXPECT_EQ(element.normalIndex, c.normal);
+        EXPECT_EQ(console.lines(), c.message ? Lines{"Error reading vertex index."} : Lines{});
+    }
+}
+
+TEST(ObjReader, KeepsTheLastMaterialName) {
+    Mesh mesh;
+    assets::parseObjText(mesh, "usemtl first\nv 1 2 3\nusemtl second name\nusemtl\tno\n");
+    EXPECT_EQ(mesh.materialName, "second name");
+}
+
+TEST(ObjReader, BoundsSkipZeroCoordinates) {
+    Mesh mesh;
+    assets::parseObjText(mesh, "v 2 0 -3\nv -4 0 1\nv 0 0 5\n");
+    EXPECT_EQ(mesh.boundsMin[0], -4.0f);
+    EXPECT_EQ(mesh.boundsMax[0], 2.0f);
+    EXPECT_EQ(mesh.boundsMin[1], FLT_MAX);   // every y is 0
+    EXPECT_EQ(mesh.boundsMax[1], -FLT_MAX);
+    EXPECT_EQ(mesh.boundsMin[2], -3.0f);
+    EXPECT_EQ(mesh.boundsMax[2], 5.0f);
+    EXPECT_EQ(mesh.extent, 5.0f);
+}
+
+TEST(ObjReader, BoundsInTheTexturedLayoutCoverEverySlot) {
+    Mesh mesh;
+    // Slot 1 is never named by a face: it holds zeros and is skipped.
+    assets::parseObjText(mesh, "v -1 2 3\nv 6 -7 0\nvt 0 0\nvt 1 1\nvt 2 2\nf 1/1 2/3\n");
+    EXPECT_EQ(mesh.boundsMin[0], -1.0f);
+    EXPECT_EQ(mesh.boundsMax[0], 6.0f);
+    EXPECT_EQ(mesh.boundsMin[1], -7.0f);
+    EXPECT_EQ(mesh.boundsMax[1], 2.0f);
+    EXPECT_EQ(mesh.boundsMin[2], 3.0f);
+    EXPECT_EQ(mesh.boundsMax[2], 3.0f);
+    EXPECT_EQ(mesh.extent, 7.0f);
+}
+
+TEST(ObjReader, MissingFileGivesAnEmptyMesh) {
+    assets_test::TempWorkDir work;
+    CoutCapture console;
+    const Mesh mesh = loadMesh("models/none.obj");
+    EXPECT_EQ(console.lines(), Lines{"Can not open model file"});
+    EXPECT_EQ(mesh.positionCount, 0);
+    EXPECT_EQ(mesh.normalCount, 0);
+    EXPECT_EQ(mesh.indexCount, 0);
+    EXPECT_EQ(mesh.texCoordCount, 0);
+    EXPECT_FALSE(mesh.hasTexCoords);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_EQ(mesh.boundsMin[axis], FLT_MAX);
+        EXPECT_EQ(mesh.boundsMax[axis], -FLT_MAX);
+    }
+    EXPECT_EQ(mesh.extent, -FLT_MAX);
+}
+
+TEST(ObjReader, AFolderIsNotAModelFile) {
+    assets_test::TempWorkDir work;
+    std::filesystem::create_directories("models/sub");
+    CoutCapture console;
+    const Mesh mesh = loadMesh("models/sub");
+    EXPECT_EQ(console.lines(), Lines{"Can not open model file"});
+    EXPECT_EQ(mesh.positionCount, 0);
+}
+
+TEST(ObjReader, LoadReadsAFileAndReplacesEarlierContents) {
+    assets_test::TempWorkDir work;
+    assets_test::writeFile("models/a.obj", "usemtl A\nv 1 2 3\nvt 0 1\nf 1/1\n");
+    assets_test::writeFile("models/b.obj", "v 4 5 6\nf 1\n");
+    Mesh mesh;
+    mesh.load("models/a.obj");
+    EXPECT_EQ(mesh.materialName, "A");
+    EXPECT_TRUE(mesh.hasTexCoords);
+    mesh.load("models/b.obj");
+    EXPECT_EQ(mesh.materialName, "");
+    EXPECT_FALSE(mesh.hasTexCoords);
+    EXPECT_EQ(mesh.texCoords, nullptr);
+    EXPECT_EQ(toVector(mesh.positions, mesh.positionCount), (Floats{4, 5, 6}));
+}
+
+TEST(ObjReader, CopiesShareTheArrays) {
+    Mesh mesh;
+    assets::parseObjText(mesh, "v 1 2 3\nf 1 1 1\n");
+    const Mesh copy = mesh;
+    EXPECT_EQ(copy.positions.get(), mesh.positions.get());
+    EXPECT_EQ(copy.indices.get(), mesh.indices.get());
+}
+
+}  // namespace
