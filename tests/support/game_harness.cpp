@@ -6,6 +6,7 @@
 #include "assets/assets.h"
 #include "core/controls.h"
 #include "core/game_loop.h"
+#include "missions/missions.h"
 #include "render/hud.h"
 
 void resetGameGlobals() {
@@ -17,6 +18,7 @@ void resetGameGlobals() {
     initHud(1024, 768);
     mouseState() = MouseState{};
     endScreenCounter() = 0;
+    resetMissions();
 }
 
 GameHarness::GameHarness(double framesPerSecond) : backend(framesPerSecond) {

@@ -1,10 +1,14 @@
-// Missions: the trigger cubes and the places in the frame where the tasks act.
-// The tasks' behaviours are not in the game yet; until they are, the dispatch
-// changes nothing.
+// Mission table: the 21 trigger cubes, the trigger test with its latches and
+// the ten completion flags. Depends only on the missions header.
 #include "missions/missions.h"
 
 MissionTable& missionTable() {
     static MissionTable instance;
+    return instance;
+}
+
+MissionProgress& missionProgress() {
+    static MissionProgress instance;
     return instance;
 }
 
@@ -14,6 +18,9 @@ void buildMissionTable() {
         bool once;
         float x, y, z, size;
     };
+    // The order matters: several cubes can fire in one frame and are handled
+    // in this order, and the Tab and Z keys address the radio and the record
+    // player by their index.
     static constexpr Row rows[missionTargetCount] = {
         {"reached lamp", true, -40, 0, -54.5f, 5},
         {"reached H", true, 38.5f, -11, -195, 5},
@@ -42,12 +49,29 @@ void buildMissionTable() {
         const Row& row = rows[i];
         table.targets[i] = MissionTarget{row.once, false, false, row.x, row.y, row.z, row.size, row.name};
     }
+    missionProgress() = MissionProgress{};
 }
 
-void findMissionObjects(std::vector<SceneObject>&) {}
-void stepObjectAnimations() {}
-bool dispatchMissions(double, double, double, double) { return false; }
-bool jumpArmed() { return false; }
-void pushGlass() {}
-void leaveFixture() {}
-void clearFixtureSuppression() {}
+namespace {
+
+// Strict on every side: a point on a face of the cube is outside.
+bool between(double value, float low, float size) { return value > low && value < low + size; }
+
+}  // namespace
+
+bool targetFires(MissionTarget& target, double x, double y, double z) {
+    const bool inside = between(x, target.x, target.size) && between(y, target.y, target.size) &&
+                        between(z, target.z, target.size);
+    if (!inside) {
+        // Leaving the cube re-arms a one-shot target and lifts a Tab suppression.
+        target.inside = false;
+        target.suppressed = false;
+        return false;
+    }
+    if (target.once) {
+        if (target.inside) return false;
+        target.inside = true;
+        return true;
+    }
+    return !target.suppressed;
+}

@@ -1,0 +1,22 @@
+// Book: driving into the loose book topples it (an object animation) and
+// slows the car. Depends on the car state and the head-up display.
+#include "core/game_state.h"
+#include "missions/mission_tasks.h"
+#include "missions/missions.h"
+#include "render/hud.h"
+
+void bookStep(double f) {
+    MissionProgress& progress = missionProgress();
+    if (progress.flags[BookToppled]) return;
+    ObjectAnimation topple;
+    topple.toppling = true;
+    topple.frameFactor = f;
+    topple.object = missionObjects().fallingBook;
+    topple.speed = -4.0f;
+    objectAnimations().push_back(topple);
+    CarState& car = gameState().car;
+    car.speed = car.speed / 3;
+    progress.flags[BookToppled] = true;
+    announceReward(4, 0.7);
+    addScore(100);
+}
