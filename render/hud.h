@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+struct SceneObject;
 
 enum class FixtureOverlay { None, Radio, Record };
 
@@ -49,3 +52,19 @@ int32_t addScore(int32_t points);
 void announceReward(int32_t slot, double delay);
 void toggleMissionMenu();
 void toggleHelp();
+
+// How long a menu click keeps the task's pointer objects visible.
+inline constexpr double pointerRevealSeconds = 5.0;
+// How long the score digits pulse after a change.
+inline constexpr double scorePulseSeconds = 0.3;
+
+// The pointer objects of every found name are hidden once more than five
+// seconds have passed since the last reveal (every frame from then on).
+// Names the level lacks (index -1) are skipped.
+void hidePointersAfterReveal(std::vector<SceneObject>& objects, double now);
+
+// The bookkeeping of one HUD frame, in drawing order: heart-monitor scroll,
+// pointer hiding, the score pulse, the reward announcement and the end screen
+// that keeps the menu closed. drawHud runs it before it draws; without a
+// window the frame runs it alone.
+void updateHud(std::vector<SceneObject>& objects, double now);

@@ -1,5 +1,9 @@
-// Head-up display bookkeeping: score, rewards and the menu and help toggles.
-// Drawing lives in hud_draw.cpp; this file touches no OpenGL.
+// Head-up display bookkeeping: score, rewards, the menu and help toggles and
+// the per-frame updates the HUD makes before it draws. Drawing lives in
+// hud_draw.cpp; this file touches no OpenGL. Depends on the game state (the
+// heart monitor's speed), the platform clock and SceneObject.
+#include "assets/scene_object.h"
+#include "core/game_state.h"
 #include "platform/platform.h"
 #include "render/hud.h"
 
@@ -56,4 +60,34 @@ void toggleHelp() {
         h.helpScreen = true;
         h.missionMenu = false;
     }
+}
+
+void hidePointersAfterReveal(std::vector<SceneObject>& objects, double now) {
+    const Hud& h = hud();
+    if (!(now > h.lastRevealTime + pointerRevealSeconds)) return;
+    for (int32_t index : h.pointerIndex)
+        if (index >= 0 && index < static_cast<int32_t>(objects.size())) objects[index].visible = false;
+}
+
+void updateHud(std::vector<SceneObject>& objects, double now) {
+    Hud& h = hud();
+    h.heartScroll -= gameState().clock.monitorSpeed;
+    hidePointersAfterReveal(objects, now);
+
+    if (h.scoreChanged) {
+        if (h.scoreChangedAt == 0.0) h.scoreChangedAt = now;
+        if (now > h.scoreChangedAt + scorePulseSeconds) {
+            h.scoreChanged = false;
+            h.scoreChangedAt = 0.0;
+        }
+    }
+
+    if (h.announceDelay != 0.0 && now > h.announceTime + h.announceDelay) {
+        h.missionMenu = true;
+        h.helpScreen = false;
+        h.announceDelay = 0.0;
+    }
+
+    // An end screen keeps the menu from reopening over it.
+    if (h.endScreen != 0) h.missionMenu = false;
 }

@@ -1,28 +1,84 @@
-// Renderer: until the scene passes are in the game, a frame is the clear
-// colour. Start-up steps that belong to the drawing code are named here.
+// Renderer set-up and the frame: the one-time OpenGL state, the lamp (LIGHT0),
+// brightness, the two projections and the order of the drawing steps of one
+// frame. Depends on the game state, the shadow volume, the scene pass, the
+// HUD and OpenGL.
 #include "render/renderer.h"
 
 #include <GL/gl.h>
 
+#include "core/game_loop.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "render/hud.h"
+#include "render/lamp.h"
+#include "render/shadow_volume.h"
 
-void drawLoadingScreen() {}
-void loadHudTextures() {}
+namespace {
 
-void initRenderer() { glClearColor(0.1f, 0.1f, 0.1f, 1.0f); }
+constexpr float startUpFarPlane = 200.0f;
+constexpr float farPlane = 600.0f;
+constexpr float nearPlane = 1.5f;
+// The default brightness, before any key can change it.
+constexpr float startUpAmbient[4] = {0.6f, 0.6f, 0.6f, 1.0f};
 
-void loadShadowCaster() {}
-void loadCarModel() {}
-void loadPawModel() {}
-void createSceneBuffers() {}
-void loadCarShadowCasters() {}
-void buildShadowVolume() {}
+// The lamp marker: a small square facing up, centred on the light.
+constexpr float lampMarker[4][3] = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}};
 
-void renderFrame() {
-    glStencilMask(~0u);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+// Depth priming, the shadow volumes into the stencil buffer, then the scene
+// again twice: without LIGHT0 where the stencil count says "in shadow", with
+// it elsewhere. The paw clears the depth buffer itself, so it stays out of the
+// priming pass.
+void drawScenePasses() {
+    PawEvent& paw = gameState().paw;
+    const bool pawVisible = paw.visible;
+
+    paw.visible = false;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    drawScene(true);
+
+    drawShadowVolumes();
+
+    glStencilFunc(GL_NOTEQUAL, 0, ~0u);
+    paw.visible = pawVisible;
+    glDisable(GL_LIGHT0);
+    drawScene(false);
+
+    glStencilFunc(GL_EQUAL, 0, ~0u);
+    paw.visible = pawVisible;
+    glEnable(GL_LIGHT0);
+    drawScene(true);
+
+    glDepthFunc(GL_LESS);
+    glDisable(GL_STENCIL_TEST);
+}
+
+}  // namespace
+
+void initRenderer() {
+    if (platform::hasGraphics()) {
+        glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
+        glShadeModel(GL_SMOOTH);
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, startUpAmbient);
+        glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_DEPTH_TEST);
+
+        // Only the first frame sees this frustum; drawHud installs the frame's own.
+        glMatrixMode(GL_PROJECTION);
+            glLoadIdentity();
+            glFrustum(-1, 1, -1, 1, nearPlane, startUpFarPlane);
+        glMatrixMode(GL_MODELVIEW);
+
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, lampDiffuse.data());
+        glLightfv(GL_LIGHT0, GL_SPECULAR, lampSpecular.data());
+        glLightfv(GL_LIGHT0, GL_AMBIENT, lampAmbient.data());
+        glLightf(GL_LIGHT0, GL_CONSTANT_ATTENUATION, lampConstantAttenuation);
+        glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, lampSpotExponent);
+        glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, lampSpotCutoff);
+    }
+    readShadowCasterMesh();
 }
 
 void applyBrightness() {
@@ -42,5 +98,49 @@ void applyPolygonMode(bool wireframe) {
     glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
 }
 
-void deleteSceneDisplayList() {}
-void deleteSceneBuffers() {}
+// The modelview holds only the camera's view transform here, so the light is
+// placed relative to the camera's focus on the car; the position sent in one
+// pass lights the next.
+void placeLamp() {
+    if (!platform::hasGraphics()) return;
+    glPushMatrix();
+        glLightfv(GL_LIGHT0, GL_POSITION, lampPosition.data());
+        glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, lampSpotDirection.data());
+        glTranslatef(lampPosition[0], lampPosition[1], lampPosition[2]);
+        glColor3f(1.0f, 1.0f, 0.5f);
+        glBegin(GL_QUADS);
+            glNormal3f(0.0f, 1.0f, 0.0f);
+            for (const auto& corner : lampMarker) glVertex3fv(corner);
+        glEnd();
+    glPopMatrix();
+}
+
+void installFrameProjection() {
+    if (!platform::hasGraphics()) return;
+    const WindowSettings& w = gameState().window;
+    glViewport(0, 0, w.width, w.height);
+    glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glFrustum(-1, 1, -w.aspect, w.aspect, nearPlane, farPlane);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void renderFrame() {
+    if (!platform::hasGraphics()) {
+        updateHud(gameObjects(), platform::getTime());
+        return;
+    }
+    glStencilMask(~0u);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    drawScenePasses();
+
+    if (gameState().render.showShadowVolumes) {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        callShadowVolumeList();
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    }
+
+    drawHud();
+}

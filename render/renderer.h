@@ -1,6 +1,10 @@
 // Rendering: the fixed-function OpenGL state, the scene passes, the car and
 // paw models, the shadow and the head-up display. The one header the rest of
-// the game includes for drawing; every function here needs the GL context.
+// the game includes for drawing.
+//
+// Without an OpenGL context (platform::hasGraphics() false) every function
+// skips its OpenGL calls; what is not drawing (reading meshes, decoding
+// textures with their messages, the HUD's bookkeeping) still happens.
 #pragma once
 
 #include <vector>
@@ -20,9 +24,26 @@ void createSceneBuffers();
 // Before the entry point: the car-side shadow casters (needs no context).
 void loadCarShadowCasters();
 
-// Every frame.
+// Every frame, in this order. Both are safe without a context: renderFrame
+// then only runs the HUD's bookkeeping (pointer hiding, score pulse, reward
+// announcement, end screen), which is game logic and must run headless too.
 void buildShadowVolume();
 void renderFrame();   // the passes, the HUD and the projection reset; not the swap
+
+// The pieces of a frame.
+void drawScene(bool lit);
+void drawShadowVolumes();
+void cullSceneObjects();
+void placeLamp();
+void setFadeMaterial(float alpha);
+void drawCar();
+void drawCarGlass();
+void drawPaw();
+void drawHud();
+void drawHudOverlay();
+void drawMissionMenu();
+// Viewport and the 3-D projection of every frame after the first.
+void installFrameProjection();
 
 // The lamp task opens LIGHT0's cone to 180 degrees and closes it to 5.
 void setLampSpotCutoff(float degrees);

@@ -1,0 +1,193 @@
+// The car: its six parts loaded once, drawn first in every scene pass inside
+// the camera's view transform (which stays on the modelview for the rest of
+// the pass), and its glass drawn after the level. Depends on the game state,
+// the view chain (core/camera.h), the materials, asset loading and OpenGL.
+#include "render/car_model.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "assets/assets.h"
+#include "core/camera.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "render/materials.h"
+#include "render/renderer.h"
+#include "render/view_chain_gl.h"
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+constexpr float carScale = 0.8f;
+constexpr float frontLeftWheelZ = -9.654f;
+constexpr float tiltLimit = 46.0f;
+
+struct CarPartSpec {
+    std::array<double, 3> position;
+    int slot;
+};
+
+// Wheel centres of the model; the front is towards -z.
+constexpr CarPartSpec carParts[CarPartCount] = {
+    {{0, 0, 0}, BodyRedSlot},   // the body's slot is chosen per draw (body colour key)
+    {{-0.005, 1.233, -9.654}, FrontLeftWheelSlot},
+    {{5.407, 1.233, -9.654}, FrontRightWheelSlot},
+    {{0, 1.233, 0}, RearLeftWheelSlot},
+    {{5.407, 1.233, 0}, RearRightWheelSlot},
+    {{0, 0, 0}, GlassSlot},
+};
+
+float lastBodyTilt = 0.0f;
+
+float updateBodyTilt() {
+    const CarState& car = gameState().car;
+    lastBodyTilt = computeBodyTilt(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]);
+    return lastBodyTilt;
+}
+
+int partSlot(const SceneObject& part) { return part.texture(); }
+
+}  // namespace
+
+ModelTextures& modelTextures() {
+    static ModelTextures instance;
+    return instance;
+}
+
+CarModel& carModel() {
+    static CarModel instance;
+    return instance;
+}
+
+void generateModelTextures() {
+    ModelTextures& textures = modelTextures();
+    if (textures.generated || !platform::hasGraphics()) return;
+    glGenTextures(modelTextureCount, textures.names.data());
+    textures.generated = true;
+}
+
+bool loadModelTexture(const ModelTextureFile& file) {
+    if (platform::hasGraphics()) glBindTexture(GL_TEXTURE_2D, modelTextures().names[file.slot]);
+    const bool loaded = loadTextureFile(file.path);
+    if (!loaded) std::cout << file.failureMessage << std::endl;
+    return loaded;
+}
+
+float computeBodyTilt(float frontLeftHeight, float rearLeftHeight) {
+    const double tilt =
+        -std::atan((frontLeftHeight - rearLeftHeight) / (carScale * frontLeftWheelZ)) * 180.0 / pi;
+    return std::clamp(static_cast<float>(tilt), -tiltLimit, tiltLimit);
+}
+
+float bodyTilt() { return lastBodyTilt; }
+
+void loadCarModel() {
+    const Mesh body = loadMesh("models/beetle/beetle_body.obj");
+    const Mesh wheel = loadMesh("models/beetle/beetle_rad.obj");
+    const Mesh glass = loadMesh("models/beetle/glas.obj");
+
+    CarModel& model = carModel();
+    model.parts.clear();
+    for (int part = 0; part < CarPartCount; ++part) {
+        SceneObject object("car part", 1.0, 0.0, carParts[part].position, false);
+        object.mesh = part == Body ? body : part == Glass ? glass : wheel;
+        (*object.textureIndices)[0] = carParts[part].slot;
+        model.parts.push_back(object);
+    }
+
+    // The two filter calls the set-up once made here acted on whatever texture
+    // happened to be bound, never on the car's own; they are left out.
+    generateModelTextures();
+    for (const ModelTextureFile& file : carTextureFiles) loadModelTexture(file);
+}
+
+void drawModelPart(const SceneObject& part, int slot) {
+    const Mesh& mesh = part.mesh;
+    if (!mesh.positions || !mesh.indices || mesh.indexCount <= 0) return;
+    const ModelTextures& textures = modelTextures();
+    glBindTexture(GL_TEXTURE_2D, slot >= 0 && slot < modelTextureCount ? textures.names[slot] : 0);
+    glVertexPointer(3, GL_FLOAT, 0, mesh.positions.get());
+    glNormalPointer(GL_FLOAT, 0, mesh.positions.get());
+    // A part without texture coordinates must not leave the array reading
+    // another mesh's (shorter) coordinates.
+    const bool textured = mesh.hasTexCoords && mesh.texCoords;
+    if (textured) glTexCoordPointer(2, GL_FLOAT, 0, mesh.texCoords.get());
+    else glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, mesh.indices.get());
+    if (!textured) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
+void drawCar() {
+    const float tilt = updateBodyTilt();
+    if (!platform::hasGraphics()) return;
+    const GameState& g = gameState();
+    const CarModel& model = carModel();
+
+    // The rig goes straight onto the modelview and stays there for the pass;
+    // the body's own scale and tilt are pushed on top of it.
+    const ViewChain chain = carModelChain(g.camera, tilt);
+    const int rigSteps = cameraRig(g.camera).count;
+    issueViewSteps(chain, 0, rigSteps);
+
+    glDisableClientState(GL_COLOR_ARRAY);
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+
+    if (static_cast<int>(model.parts.size()) < CarPartCount) return;
+    glPushMatrix();
+        issueViewSteps(chain, rigSteps, chain.count);
+        drawModelPart(model.parts[Body], g.render.bodyTexture);
+        for (int wheel = FrontLeftWheel; wheel <= RearRightWheel; ++wheel) {
+            const SceneObject& part = model.parts[wheel];
+            glPushMatrix();
+                glTranslatef(static_cast<float>(part.position[0]), static_cast<float>(part.position[1]),
+                             static_cast<float>(part.position[2]));
+                if (wheel == FrontLeftWheel || wheel == FrontRightWheel)
+                    glRotatef(2.0f * static_cast<float>(g.car.steerAngle), 0, 1, 0);
+                glRotatef(static_cast<float>(g.car.wheelSpin), 1, 0, 0);
+                drawModelPart(part, partSlot(part));
+            glPopMatrix();
+        }
+    glPopMatrix();
+}
+
+void drawCarGlass() {
+    const float tilt = updateBodyTilt();
+    if (!platform::hasGraphics()) return;
+    const GameState& g = gameState();
+    const bool transparency = g.render.transparency;
+
+    if (transparency) {
+        applyMaterial(TransparentMaterial);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        glBlendFunc(GL_SRC_ALPHA, GL_DST_COLOR);
+    }
+    glPushMatrix();
+        if (g.camera.closeUp) {
+            // The close-up's placement once more, without its (0, 0, 15) step.
+            const auto& c = g.camera.closeUpCurrent;
+            glRotatef(c[CloseUpPitch], 1, 0, 0);
+            glRotatef(c[CloseUpYaw], 0, 1, 0);
+            glTranslatef(c[CloseUpX], c[CloseUpY], c[CloseUpZ]);
+            glRotatef(c[CloseUpInnerPitch], 1, 0, 0);
+            glRotatef(c[CloseUpInnerYaw], 0, 1, 0);
+        }
+        glDisableClientState(GL_COLOR_ARRAY);
+        glEnable(GL_TEXTURE_2D);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glPushMatrix();
+            glScalef(carScale, carScale, carScale);
+            glRotatef(tilt, 1, 0, 0);
+            if (static_cast<int>(carModel().parts.size()) > Glass) drawModelPart(carModel().parts[Glass], GlassSlot);
+        glPopMatrix();
+    glPopMatrix();
+    if (transparency) {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        applyMaterial(CarMaterial);
+    }
+}

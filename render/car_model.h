@@ -1,0 +1,74 @@
+// Car and cat-paw models: the shared texture set addressed by slot, the car's
+// parts, the body tilt the shadow code reads back, and the one routine that
+// draws a model part. Depends on assets (SceneObject, Mesh).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "assets/scene_object.h"
+
+inline constexpr int modelTextureCount = 25;
+
+// Texture slots of the two model sets.
+enum ModelSlot : int {
+    BodyWhiteSlot = 0,
+    FrontLeftWheelSlot = 3,
+    FrontRightWheelSlot = 4,
+    RearLeftWheelSlot = 5,
+    RearRightWheelSlot = 6,
+    BodyRedSlot = 7,
+    FirstPawSegmentSlot = 11,
+    FirstToeSlot = 14,
+    FirstClawSlot = 19,
+    GlassSlot = 24,
+};
+
+struct ModelTextures {
+    std::array<uint32_t, modelTextureCount> names{};   // 0 until generated
+    bool generated = false;
+};
+
+ModelTextures& modelTextures();
+
+// One texture file of a model set, with the message printed when it fails.
+struct ModelTextureFile {
+    int slot;
+    const char* path;
+    const char* failureMessage;
+};
+
+// In load order: body white, the four wheels, body red, glass.
+inline constexpr ModelTextureFile carTextureFiles[] = {
+    {BodyWhiteSlot, "models/beetle_textures/body_map_white.tga", "Error reading texture."},
+    {FrontLeftWheelSlot, "models/beetle_textures/rad_Lv_map.tga", "Error reading texture."},
+    {FrontRightWheelSlot, "models/beetle_textures/rad_Rv_map.tga", "Error reading texture."},
+    {RearLeftWheelSlot, "models/beetle_textures/rad_Lh_map.tga", "Error reading texture."},
+    {RearRightWheelSlot, "models/beetle_textures/rad_Rh_map.tga", "Error reading texture."},
+    {BodyRedSlot, "models/beetle_textures/body_map_red_neu.tga", "Error reading texture."},
+    {GlassSlot, "models/beetle_textures/glas_map.tga", "Error reading glas texture."},
+};
+
+// Generates the names once; loadCarModel does it first, loadPawModel reuses them.
+void generateModelTextures();
+// Binds the slot's name and fills it from the file; prints the message on failure.
+bool loadModelTexture(const ModelTextureFile& file);
+
+enum CarPart : int { Body = 0, FrontLeftWheel, FrontRightWheel, RearLeftWheel, RearRightWheel, Glass, CarPartCount };
+
+struct CarModel {
+    std::vector<SceneObject> parts;   // in CarPart order; the four wheels share one Mesh
+};
+
+CarModel& carModel();
+
+// Degrees about x from the front-left and rear-left wheel heights, clamped to
+// [-46, 46]; a positive tilt lifts the front.
+float computeBodyTilt(float frontLeftHeight, float rearLeftHeight);
+// As last computed by drawCar or drawCarGlass (read by the shadow code).
+float bodyTilt();
+
+// Binds the slot's texture and draws the part's triangles; the positions
+// double as normals (GL_NORMALIZE makes them unit length).
+void drawModelPart(const SceneObject& part, int slot);

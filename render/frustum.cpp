@@ -1,0 +1,66 @@
+// View-frustum culling: planes from the current OpenGL matrices and the sphere
+// test per scene object. Depends on the game's object list (core/game_loop.h),
+// the platform layer and OpenGL (only in cullSceneObjects).
+#include "render/frustum.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "core/game_loop.h"
+#include "platform/platform.h"
+#include "render/renderer.h"
+
+std::array<float, 16> multiplyColumnMajor(const std::array<float, 16>& p, const std::array<float, 16>& m) {
+    std::array<float, 16> out{};
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += p[4 * k + row] * m[4 * col + k];
+            out[4 * col + row] = sum;
+        }
+    return out;
+}
+
+FrustumPlanes frustumPlanes(const std::array<float, 16>& m) {
+    // The fourth row combined with each of the first three, both ways round.
+    auto plane = [&m](int row, float sign) {
+        return Plane{m[3] + sign * m[0 + row], m[7] + sign * m[4 + row], m[11] + sign * m[8 + row],
+                     m[15] + sign * m[12 + row]};
+    };
+    FrustumPlanes planes = {plane(0, -1), plane(0, 1), plane(1, -1), plane(1, 1), plane(2, -1), plane(2, 1)};
+    for (Plane& p : planes) {
+        const float length = std::sqrt(p.a * p.a + p.b * p.b + p.c * p.c);
+        p.a /= length;
+        p.b /= length;
+        p.c /= length;
+        p.d /= length;
+    }
+    return planes;
+}
+
+bool sphereInFrustum(const FrustumPlanes& planes, float x, float y, float z, float radius) {
+    bool inside = true;
+    for (const Plane& p : planes) {
+        const float distance = p.a * x + p.b * y + p.c * z + p.d;
+        if (distance <= -radius) inside = false;
+    }
+    return inside;
+}
+
+void markObjectsInView(const FrustumPlanes& planes, std::vector<SceneObject>& objects) {
+    // The sphere ignores the object's own rotation and scale: centre at its
+    // origin, radius the unscaled per-axis extent of its mesh.
+    for (SceneObject& object : objects)
+        object.inView = sphereInFrustum(planes, static_cast<float>(object.position[0]),
+                                        static_cast<float>(object.position[1]),
+                                        static_cast<float>(object.position[2]), object.mesh.extent);
+}
+
+void cullSceneObjects() {
+    if (!platform::hasGraphics()) return;
+    std::array<float, 16> projection{}, modelview{};
+    glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
+    markObjectsInView(frustumPlanes(multiplyColumnMajor(projection, modelview)), gameObjects());
+}

@@ -1,0 +1,178 @@
+// The head-up display drawn over the finished 3-D frame in an orthographic
+// unit square: heart monitor, carried items, score, frame rate, close-up
+// pictures with the record gauge, help and end screens, and the mission menu
+// with its marks and cursor. Ends by restoring the 3-D projection. Depends on
+// the HUD record and textures, the game state, the mouse (core/controls.h),
+// the game's object list and OpenGL.
+//
+// No texture environment is set: every picture is modulated by the current
+// colour, which the scene pass leaves at the lamp marker's (1, 1, 0.5); only
+// the end screen sets white first.
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "core/controls.h"
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "render/hud.h"
+#include "render/hud_textures.h"
+#include "render/renderer.h"
+
+namespace {
+
+struct TexCoord {
+    float s, t;
+};
+
+// Corners in the order right-bottom, right-top, left-top, left-bottom.
+void polygon(float x0, float x1, float y0, float y1, float z, const TexCoord (&coords)[4]) {
+    glBegin(GL_POLYGON);
+        glTexCoord2f(coords[0].s, coords[0].t); glVertex3f(x1, y0, z);
+        glTexCoord2f(coords[1].s, coords[1].t); glVertex3f(x1, y1, z);
+        glTexCoord2f(coords[2].s, coords[2].t); glVertex3f(x0, y1, z);
+        glTexCoord2f(coords[3].s, coords[3].t); glVertex3f(x0, y0, z);
+    glEnd();
+}
+
+constexpr TexCoord uprightCoords[4] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
+
+void picture(int slot, float x0, float x1, float y0, float y1, float z) {
+    glBindTexture(GL_TEXTURE_2D, hudTexture(slot));
+    polygon(x0, x1, y0, y1, z, uprightCoords);
+}
+
+void beginOrthoLayer() {
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+}
+
+void endOrthoLayer() {
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void drawHeartMonitor(const Hud& h, int stage) {
+    const float s = static_cast<float>(h.heartScroll);
+    // As the scroll falls the picture slides sideways through the repeat.
+    const TexCoord coords[4] = {{1 - s, 0}, {1 - s, 1}, {-s, 1}, {-s, 0}};
+    glBindTexture(GL_TEXTURE_2D, hudTexture(HeartMonitorSlot + std::clamp(stage, 0, 5)));
+    polygon(0.874f, 1.0f, 0.0f, 0.1f, 0.0f, coords);
+}
+
+void drawCarriedItems(const Hud& h) {
+    glPushMatrix();
+        if (h.carriedLetter >= 1 && h.carriedLetter <= 4)
+            picture(CarriedLetterSlot + h.carriedLetter, 0.025f, 0.07f, 0.08f, 0.13f, 0.1f);
+        if (h.carriedNumber >= 1 && h.carriedNumber <= 3)
+            picture(CarriedNumberSlot + h.carriedNumber, 0.025f, 0.11f, 0.15f, 0.2f, 0.1f);
+    glPopMatrix();
+}
+
+int digitAt(int32_t value, int32_t place) {
+    const int digit = static_cast<int>((value / place) % 10);
+    return digit < 0 ? -digit : digit;
+}
+
+// Thousands down to units: only the last four digits show. A "1" is narrower.
+void drawScore(const Hud& h) {
+    float x = 0.02f;
+    for (int32_t place = 1000; place >= 1; place /= 10) {
+        const int digit = digitAt(h.score, place);
+        const float width = digit == 1 ? 0.025f : 0.03f;
+        const bool tall = h.scoreChanged && digit != 1;
+        picture(DigitSlot + digit, x, x + width, tall ? 0.0f : 0.015f, tall ? 0.08f : 0.065f, 0.1f);
+        x += width;
+    }
+}
+
+void drawFrameRate(const Hud& h) {
+    float x = 0.01f;
+    for (int32_t place = 100; place >= 1; place /= 10) {
+        const int digit = digitAt(h.fpsValue, place);
+        const float width = digit == 1 ? 0.013f : 0.015f;
+        picture(DigitSlot + digit, x, x + width, 0.955f, 0.99f, 0.1f);
+        x += width;
+    }
+}
+
+void drawFixtureOverlay(const Hud& h) {
+    if (h.fixtureOverlay == FixtureOverlay::Radio) {
+        picture(RadioOverlaySlot, 0, 1, 0, 1, -0.1f);
+    } else if (h.fixtureOverlay == FixtureOverlay::Record) {
+        picture(RecordOverlaySlot, 0, 1, 0, 1, -0.1f);
+        const float g = static_cast<float>(std::clamp(h.recordGauge, -0.4, 0.4));
+        picture(DigitSlot, g + 0.49f, g + 0.51f, 0.8833f, 0.9583f, -0.05f);
+        // The centre mark's picture is turned a quarter.
+        constexpr TexCoord quarterTurn[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        glBindTexture(GL_TEXTURE_2D, hudTexture(GaugeMarkSlot));
+        polygon(0.47f, 0.53f, 0.8963f, 0.9383f, -0.04f, quarterTurn);
+    }
+}
+
+}  // namespace
+
+void drawHud() {
+    updateHud(gameObjects(), platform::getTime());
+    if (!platform::hasGraphics()) return;
+    glDisable(GL_LIGHTING);
+    drawHudOverlay();
+    if (hud().missionMenu) drawMissionMenu();
+    glEnable(GL_LIGHTING);
+    installFrameProjection();
+}
+
+void drawHudOverlay() {
+    if (!platform::hasGraphics()) return;
+    const Hud& h = hud();
+    beginOrthoLayer();
+    drawHeartMonitor(h, gameState().clock.stage);
+    drawCarriedItems(h);
+    drawScore(h);
+    if (h.fpsVisible) drawFrameRate(h);
+    drawFixtureOverlay(h);
+    if (h.helpScreen) picture(HelpScreenSlot, 0.01f, 0.99f, 0.1f, 0.99f, 0.001f);
+    if (h.endScreen >= 1 && h.endScreen <= 4) {
+        glColor3f(1, 1, 1);
+        picture(EndScreenSlot + h.endScreen, 0, 1, 0, 1, 0);
+    }
+    endOrthoLayer();
+}
+
+void drawMissionMenu() {
+    if (!platform::hasGraphics()) return;
+    const Hud& h = hud();
+    beginOrthoLayer();
+    glPushMatrix();
+        glScalef(static_cast<float>(h.menuScale), 1, 1);
+        picture(MenuTitleSlot, 0.165f, 0.849f, 0.9f, 0.95f, 0);
+        for (int row = 1; row <= 9; ++row) {
+            const float down = 0.05f * static_cast<float>(row - 1);
+            picture(RowLabelSlot + row, 0.055f, 0.165f, 0.85f - down, 0.9f - down, 0);
+            picture(RowTextSlot + row, 0.165f, 0.849f, 0.85f - down, 0.9f - down, 0);
+        }
+        for (int row = 1; row <= 9; ++row) {
+            if (h.rewards[row] != 2) continue;
+            // The first row's label quad, lifted a little, then moved to its row.
+            glPushMatrix();
+                glTranslatef(0, 0.0009f, 0);
+                glTranslatef(0.056f, -0.05f * static_cast<float>(row - 1), 0.01f);
+                picture(CheckerSlot, 0.055f, 0.11f, 0.85f, 0.9f, 0);
+            glPopMatrix();
+        }
+    glPopMatrix();
+    // The cursor is not scaled with the menu.
+    const MouseState& mouse = mouseState();
+    const float u = static_cast<float>(mouse.u), v = static_cast<float>(mouse.v);
+    picture(CursorSlot, u - 0.01f, u + 0.01f, v - 0.01f, v + 0.01f, 0.001f);
+    endOrthoLayer();
+}

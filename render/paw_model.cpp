@@ -1,0 +1,235 @@
+// The cat's paw: loading its thirteen parts and textures, and drawing the
+// four-step motion trail through the accumulation buffer. Depends on the game
+// state (paw event and camera), the model texture set, the materials, asset
+// loading and OpenGL.
+#include "render/paw_model.h"
+
+#include <GL/gl.h>
+
+#include <array>
+#include <string>
+
+#include "assets/assets.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "render/car_model.h"
+#include "render/materials.h"
+#include "render/renderer.h"
+
+namespace {
+
+// In slot order: segments 11-13, toes 14-18, claws 19-23.
+constexpr ModelTextureFile pawTextureFiles[] = {
+    {11, "models/cat_textures/pfote01_CompleteMap.tga", "Error reading pfote01 texture."},
+    {12, "models/cat_textures/pfote02_CompleteMap.tga", "Error reading pfote02 texture."},
+    {13, "models/cat_textures/pfote03_CompleteMap.tga", "Error reading pfote03 texture."},
+    {14, "models/cat_textures/toe01_CompleteMap.tga", "Error reading toe01 texture."},
+    {15, "models/cat_textures/toe02_CompleteMap.tga", "Error reading toe02 texture."},
+    {16, "models/cat_textures/toe03_CompleteMap.tga", "Error reading toe03 texture."},
+    {17, "models/cat_textures/toe04_CompleteMap.tga", "Error reading toe04 texture."},
+    {18, "models/cat_textures/toe05_CompleteMap.tga", "Error reading toe05 texture."},
+    {19, "models/cat_textures/nail01_CompleteMap.tga", "Error reading nail01 texture."},
+    {20, "models/cat_textures/nail02_CompleteMap.tga", "Error reading nail02 texture."},
+    {21, "models/cat_textures/nail03_CompleteMap.tga", "Error reading nail03 texture."},
+    {22, "models/cat_textures/nail04_CompleteMap.tga", "Error reading nail04 texture."},
+    {23, "models/cat_textures/nail05_CompleteMap.tga", "Error reading nail05 texture."},
+};
+
+constexpr const char* pawMeshFiles[8] = {
+    "models/cat/pfote01.obj", "models/cat/pfote02.obj", "models/cat/pfote03.obj", "models/cat/toe01.obj",
+    "models/cat/toe02.obj",   "models/cat/toe03.obj",   "models/cat/toe04.obj",   "models/cat/toe05.obj",
+};
+constexpr const char* clawMeshFile = "models/cat/nail05.obj";
+
+enum class Angle { Segment1, Segment2, Segment3, Toe, Claw };
+
+struct AxisAngle {
+    char axis;   // 'X', 'Y' or 'Z'
+    float degrees;
+};
+
+// A joint's rest transform: translation, then its rotations in order; the
+// animated rotation about x follows.
+struct PawJoint {
+    int part;
+    std::array<float, 3> rest;
+    std::array<AxisAngle, 3> rotations;
+    int rotationCount;
+    Angle angle;
+};
+
+constexpr PawJoint segmentJoints[3] = {
+    {Segment1, {0.785f, 11.703f, 26.179f}, {{{'X', 8.188f}, {'Z', -4.384f}}}, 2, Angle::Segment1},
+    {Segment2, {0.178f, 5.719f, 19.178f}, {{{'X', 3.807f}, {'Y', 22.182f}}}, 2, Angle::Segment2},
+    {Segment3, {-0.507f, 2.148f, 16.709f}, {{{'X', -2.358f}, {'Y', 3.1062f}}}, 2, Angle::Segment3},
+};
+
+// Toes 5 down to 1, each with its claw, in drawing order.
+struct ToeAndClaw {
+    PawJoint toe, claw;
+};
+
+constexpr ToeAndClaw toeJoints[5] = {
+    {{Toe1 + 4, {0.662f, 1.008f, 15.915f}, {{{'Y', -46.995f}, {'Z', -11.434f}}}, 2, Angle::Toe},
+     {Claw1 + 4, {0.543f, 0.557f, 15.907f}, {{{'X', 14.0f}, {'Y', -46.995f}, {'Z', -11.434f}}}, 3, Angle::Claw}},
+    {{Toe1 + 3, {0.975f, 1.123f, 15.132f}, {{{'X', -12.522f}, {'Z', 6.709f}}}, 2, Angle::Toe},
+     {Claw1 + 3, {0.696f, 0.595f, 15.056f}, {{{'X', 23.382f}, {'Y', -20.794f}, {'Z', 6.828f}}}, 3, Angle::Claw}},
+    {{Toe1 + 2, {0.11f, 0.962f, 14.816f}, {{{'X', -9.713f}, {'Z', 0.947f}}}, 2, Angle::Toe},
+     {Claw1 + 2, {0.004f, 0.692f, 14.816f}, {{{'X', 5.0f}, {'Y', -0.947f}, {'Z', 9.173f}}}, 3, Angle::Claw}},
+    {{Toe1 + 1, {-0.657f, 0.722f, 14.827f}, {{{'Y', 12.309f}, {'Z', 9.996f}}}, 2, Angle::Toe},
+     {Claw1 + 1, {-0.814f, 0.491f, 14.871f}, {{{'X', 20.0f}, {'Y', 12.309f}, {'Z', 9.996f}}}, 3, Angle::Claw}},
+    {{Toe1 + 0, {-1.395f, 0.586f, 15.93f}, {{{'Y', 16.147f}, {'Z', 7.143f}}}, 2, Angle::Toe},
+     {Claw1 + 0, {-1.395f, 0.586f, 15.93f}, {{{'X', 7.0f}, {'Y', 16.147f}, {'Z', 7.143f}}}, 3, Angle::Claw}},
+};
+
+void rotateAbout(char axis, float degrees) {
+    glRotatef(degrees, axis == 'X' ? 1.0f : 0.0f, axis == 'Y' ? 1.0f : 0.0f, axis == 'Z' ? 1.0f : 0.0f);
+}
+
+double animatedAngle(const PawAngles& angles, Angle which) {
+    switch (which) {
+    case Angle::Segment1: return angles.segment1;
+    case Angle::Segment2: return angles.segment2;
+    case Angle::Segment3: return angles.segment3;
+    case Angle::Toe: return angles.toe;
+    case Angle::Claw: break;
+    }
+    return angles.claw;
+}
+
+// Into the joint's frame: its rest transform, then its animated rotation.
+void enterJoint(const PawJoint& joint, const PawAngles& angles) {
+    glTranslatef(joint.rest[0], joint.rest[1], joint.rest[2]);
+    for (int i = 0; i < joint.rotationCount; ++i) rotateAbout(joint.rotations[i].axis, joint.rotations[i].degrees);
+    glRotatef(static_cast<float>(animatedAngle(angles, joint.angle)), 1, 0, 0);
+}
+
+// A child starts from its parent's animated frame with the parent's rest
+// transform taken back out (rotations in reverse order, then the translation).
+void leaveRest(const PawJoint& joint) {
+    for (int i = joint.rotationCount - 1; i >= 0; --i) rotateAbout(joint.rotations[i].axis, -joint.rotations[i].degrees);
+    glTranslatef(-joint.rest[0], -joint.rest[1], -joint.rest[2]);
+}
+
+void drawPart(const PawModel& model, int part) {
+    drawModelPart(model.parts[part], model.parts[part].texture());
+}
+
+// Every copy after the first is drawn translucent and over everything.
+void beginFadedCopy(int step) {
+    setFadeMaterial(pawTrailAlpha(step));
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void drawPawHierarchy(const PawModel& model, const PawAngles& angles, int step) {
+    enterJoint(segmentJoints[0], angles);
+    if (step > 0) beginFadedCopy(step);
+    drawPart(model, Segment1);
+    for (int s = 1; s < 3; ++s) {
+        leaveRest(segmentJoints[s - 1]);
+        enterJoint(segmentJoints[s], angles);
+        drawPart(model, segmentJoints[s].part);
+    }
+    for (const ToeAndClaw& pair : toeJoints) {
+        glPushMatrix();
+            leaveRest(segmentJoints[2]);
+            enterJoint(pair.toe, angles);
+            drawPart(model, pair.toe.part);
+            glPushMatrix();
+                leaveRest(pair.toe);
+                enterJoint(pair.claw, angles);
+                drawPart(model, pair.claw.part);
+            glPopMatrix();
+        glPopMatrix();
+    }
+}
+
+// The trail needs accumulation bits, which the platform may not provide;
+// without them the accumulation calls only raise errors, so they are skipped.
+bool hasAccumulationBuffer() {
+    static const bool present = [] {
+        GLint red = 0;
+        glGetIntegerv(GL_ACCUM_RED_BITS, &red);
+        return red > 0;
+    }();
+    return present;
+}
+
+}  // namespace
+
+PawAngles pawAngles(double a, int step) {
+    const double extra = 2.0 * step;
+    return {a + 10 + extra, a - 40 + extra, a / 1.5 - 30 + extra, 1.5 * a - 45 + extra, 1.5 * a + 15 + extra};
+}
+
+float pawTrailAlpha(int step) { return 1.0f / (5.0f * static_cast<float>(step) + 1.0f); }
+
+PawModel& pawModel() {
+    static PawModel instance;
+    return instance;
+}
+
+void loadPawModel() {
+    PawModel& model = pawModel();
+    model.parts.clear();
+    for (int i = 0; i < 8; ++i) {
+        SceneObject part("paw part", 1.0, 0.0, {0, 0, 0}, false);
+        part.mesh = loadMesh(pawMeshFiles[i]);
+        (*part.textureIndices)[0] = FirstPawSegmentSlot + i;
+        model.parts.push_back(part);
+    }
+    const Mesh claw = loadMesh(clawMeshFile);
+    for (int k = 1; k <= 5; ++k) {
+        SceneObject part("paw part", 1.0, 0.0, {0, 0, 0}, false);
+        part.mesh = claw;
+        (*part.textureIndices)[0] = FirstToeSlot + 4 + k;
+        model.parts.push_back(part);
+    }
+    generateModelTextures();
+    for (const ModelTextureFile& file : pawTextureFiles) loadModelTexture(file);
+}
+
+void drawPaw() {
+    if (!platform::hasGraphics()) return;
+    const GameState& g = gameState();
+    const PawModel& model = pawModel();
+    if (static_cast<int>(model.parts.size()) < PawPartCount) return;
+    const CameraState& cam = g.camera;
+    const bool accumulate = hasAccumulationBuffer();
+
+    glPushMatrix();
+        // The chase camera's offsets, also during a close-up.
+        glTranslatef(static_cast<float>(g.paw.sideOffset), 0, 0);
+        glTranslatef(cam.offsetX, cam.offsetY, cam.zoom * cam.zoomScale - 28.0f);
+        glTranslatef(0, 0, 13);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glEnable(GL_TEXTURE_2D);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+
+        if (accumulate) {
+            glClearAccum(0, 0, 0, 0);
+            glClear(GL_ACCUM_BUFFER_BIT);
+        }
+        // The colour buffer is not cleared between steps: each translucent copy
+        // lands on the earlier ones, and the average of the four pictures returns.
+        for (int step = 0; step < pawTrailSteps; ++step) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glPushMatrix();
+                glTranslatef(5, 6, -10);
+                drawPawHierarchy(model, pawAngles(g.paw.angle, step), step);
+                if (step > 0) {
+                    glDepthMask(GL_TRUE);
+                    glDisable(GL_BLEND);
+                    glEnable(GL_DEPTH_TEST);
+                    applyMaterial(CarMaterial);
+                }
+            glPopMatrix();
+            if (accumulate) glAccum(GL_ACCUM, 0.25f);
+        }
+        if (accumulate) glAccum(GL_RETURN, 1.0f);
+        glFlush();
+    glPopMatrix();
+}

@@ -1,0 +1,236 @@
+// One scene pass: the car (which puts the camera on the modelview), the
+// level's objects in their three draw groups by one of the three drawing paths
+// (client-side vertex arrays, a display list recorded from them, or buffer
+// objects), the car's glass, the paw, the lamp, and the OpenGL error drain.
+// Depends on the game state and object list, the level's texture table and
+// group bounds, the mission table (debug boxes), the car and paw models, the
+// culling, the buffer objects and OpenGL with GLU (gluErrorString).
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <GL/glu.h>
+
+#include <iostream>
+
+#include "assets/assets.h"
+#include "core/camera.h"
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "missions/missions.h"
+#include "platform/platform.h"
+#include "render/materials.h"
+#include "render/renderer.h"
+#include "render/scene_buffers.h"
+#include "render/view_chain_gl.h"
+
+namespace {
+
+// Name of the recorded level list; 0 until the display-list path records one.
+GLuint sceneList = 0;
+
+// The twelve edges of the unit cube, as pairs of corners (bit 0 x, bit 1 y, bit 2 z).
+constexpr int cubeEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                                  {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+
+// The +10 undoes the world placement's -10, so the boxes sit where the targets test.
+void drawTriggerBoxes() {
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(1.0f, 0.0f, 0.0f);
+    glBegin(GL_LINES);
+        for (const MissionTarget& target : missionTable().targets) {
+            const float s = target.size;
+            for (const auto& edge : cubeEdges)
+                for (int corner : edge)
+                    glVertex3f(target.x + ((corner & 1) ? s : 0.0f), target.y + 10.0f + ((corner & 2) ? s : 0.0f),
+                               target.z + ((corner & 4) ? s : 0.0f));
+        }
+    glEnd();
+    glColor3f(1.0f, 1.0f, 1.0f);
+}
+
+struct PassSettings {
+    bool lit;
+    bool wireframe;
+    bool transparency;
+    bool bufferObjects;
+};
+
+GLuint objectTexture(const SceneObject& object, const std::vector<uint32_t>& ids) {
+    const int index = object.texture();
+    return index >= 0 && index < static_cast<int>(ids.size()) ? ids[index] : 0;
+}
+
+void drawObject(const SceneObject& object, int i, const PassSettings& pass, const std::vector<uint32_t>& ids) {
+    const Mesh& mesh = object.mesh;
+    if (!mesh.positions || !mesh.indices || mesh.indexCount <= 0) return;
+    const SceneBuffers& buffers = sceneBuffers();
+    const bool textured = mesh.hasTexCoords && mesh.texCoords;
+
+    if (textured) {
+        glBindTexture(GL_TEXTURE_2D, objectTexture(object, ids));
+        if (pass.bufferObjects) {
+            bindArrayBuffer(buffers.vertexBuffers[i]);
+            glVertexPointer(3, GL_FLOAT, 0, nullptr);
+            bindArrayBuffer(buffers.texCoordBuffers[i]);
+            glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
+        } else {
+            glVertexPointer(3, GL_FLOAT, 0, mesh.positions.get());
+            glTexCoordPointer(2, GL_FLOAT, 0, mesh.texCoords.get());
+        }
+    } else {
+        // Texturing is off for it, and the coordinate array is switched off
+        // too: it still points at the previous object's (shorter) data.
+        glDisable(GL_TEXTURE_2D);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glColor3f(1.0f, 1.0f, 1.0f);
+        if (pass.bufferObjects) {
+            bindArrayBuffer(buffers.vertexBuffers[i]);
+            glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        } else {
+            glVertexPointer(3, GL_FLOAT, 0, mesh.positions.get());
+        }
+    }
+
+    const GLenum mode = object.drawAsQuads ? GL_QUADS : GL_TRIANGLES;
+    glPushMatrix();
+        glTranslatef(static_cast<float>(object.position[0]), static_cast<float>(object.position[1]),
+                     static_cast<float>(object.position[2]));
+        glRotatef(static_cast<float>(object.rotationY), 0, 1, 0);
+        glRotatef(static_cast<float>(object.rotationZ), 0, 0, 1);
+        glScalef(static_cast<float>(object.scale), static_cast<float>(object.scale), static_cast<float>(object.scale));
+        if (pass.bufferObjects) {
+            bindElementBuffer(buffers.indexBuffers[i]);
+            glDrawElements(mode, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
+        } else {
+            glDrawElements(mode, mesh.indexCount, GL_UNSIGNED_SHORT, mesh.indices.get());
+        }
+    glPopMatrix();
+
+    if (!textured) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        if (!pass.wireframe) glEnable(GL_TEXTURE_2D);
+    }
+}
+
+// Opaque objects first with back-face culling and depth writes; transparent
+// ones blended over them without depth writes; glowing ones added on top.
+// Nothing is sorted by distance.
+void submitObjects(const PassSettings& pass) {
+    const std::vector<SceneObject>& objects = gameObjects();
+    const std::vector<uint32_t>& ids = textureIds();
+    const GroupBounds bounds = groupBounds();
+    const int count = static_cast<int>(objects.size());
+
+    for (int i = 0; i < count; ++i) {
+        // In the shadowed pass the first object keeps the lamp, so it shows no shadow.
+        if (!pass.lit && i == 0) glEnable(GL_LIGHT0);
+        if (i == bounds.opaqueEnd) {
+            if (pass.transparency) {
+                applyMaterial(TransparentMaterial);
+                glEnable(GL_BLEND);
+                glDepthMask(GL_FALSE);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            glDisable(GL_CULL_FACE);
+        }
+        if (i == bounds.transparentEnd && pass.transparency) {
+            applyMaterial(GlowMaterial);
+            glBlendFunc(GL_ONE, GL_ONE);
+        }
+        const SceneObject& object = objects[i];
+        if (object.visible && object.inView) drawObject(object, i, pass, ids);
+        if (!pass.lit && i == 0) glDisable(GL_LIGHT0);
+    }
+    if (pass.transparency) {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        applyMaterial(SceneMaterial);
+    }
+}
+
+void drawLevelObjects(bool lit) {
+    RenderSettings& r = gameState().render;
+    const int count = static_cast<int>(gameObjects().size());
+    const PassSettings pass{lit, r.wireframe, r.transparency, r.useBufferObjects && sceneBuffersUsable(count)};
+
+    if (!r.rebuildDisplayList) {
+        if (sceneList != 0) glCallList(sceneList);
+        return;
+    }
+    // Recording freezes everything decided per object: visibility, culling,
+    // textures, transforms and this pass's LIGHT0 switching.
+    if (r.useDisplayLists) {
+        if (sceneList != 0) glDeleteLists(sceneList, 1);
+        sceneList = glGenLists(1);
+        glNewList(sceneList, GL_COMPILE);
+    }
+    submitObjects(pass);
+    if (r.useDisplayLists) {
+        glEndList();
+        r.rebuildDisplayList = false;
+    }
+}
+
+void drainErrors() {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        std::cout << "Open GL Error: " << reinterpret_cast<const char*>(gluErrorString(error)) << std::endl;
+}
+
+}  // namespace
+
+void drawScene(bool lit) {
+    if (!platform::hasGraphics()) return;
+    const GameState& g = gameState();
+    const RenderSettings& r = g.render;
+
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glEnable(GL_TEXTURE_2D);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnable(GL_NORMALIZE);
+    glLoadIdentity();
+    glEnable(GL_LIGHTING);
+    applyMaterial(CarMaterial);
+
+    // The car first: it leaves the camera's view transform on the modelview.
+    drawCar();
+
+    glPushMatrix();
+        issueViewChain(worldPlacement(g.car));
+        if (r.debugMode) drawTriggerBoxes();
+
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_TEXTURE_2D);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        applyMaterial(SceneMaterial);
+        if (r.wireframe) glDisable(GL_TEXTURE_2D);
+        if (r.frustumCulling) cullSceneObjects();
+
+        drawLevelObjects(lit);
+
+        if (r.useBufferObjects && sceneBuffersUsable(static_cast<int>(gameObjects().size()))) {
+            bindArrayBuffer(0);
+            bindElementBuffer(0);
+        }
+    glPopMatrix();
+
+    glPushMatrix();
+        drawCarGlass();
+        if (g.paw.visible) drawPaw();
+    glPopMatrix();
+
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    applyMaterial(CarMaterial);
+    placeLamp();
+
+    drainErrors();
+}
+
+void deleteSceneDisplayList() {
+    if (sceneList == 0 || !platform::hasGraphics()) return;
+    glDeleteLists(sceneList, 1);
+    sceneList = 0;
+}

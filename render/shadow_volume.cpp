@@ -1,0 +1,188 @@
+// Stencil shadow volumes (depth-pass): each frame the caster's lamp-facing
+// triangles are extruded away from the lamp into a fresh display list, which
+// the stencil pass draws twice (front faces count up, back faces down).
+// Depends on the game state, the view chain (core/camera.h), the shadow
+// matrices, the car model's body tilt and OpenGL.
+#include "render/shadow_volume.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "core/camera.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "render/car_model.h"
+#include "render/lamp.h"
+#include "render/matrix.h"
+#include "render/renderer.h"
+
+namespace {
+
+Vec3 operator-(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 operator+(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec3 operator*(float k, const Vec3& v) { return {k * v.x, k * v.y, k * v.z}; }
+float dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 cross(const Vec3& a, const Vec3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+Vec3 vertex(const ShadowCaster& caster, int index) {
+    const float* p = caster.positions + 3 * index;
+    return {p[0], p[1], p[2]};
+}
+
+// Read from the caster at start-up so that the frame never allocates.
+std::vector<ShadowQuad>& quadBuffer() {
+    static std::vector<ShadowQuad> buffer;
+    return buffer;
+}
+
+void emitQuad(const ShadowQuad& quad) {
+    glBegin(GL_QUADS);
+        for (const Vec3& corner : quad.corners) glVertex3f(corner.x, corner.y, corner.z);
+    glEnd();
+}
+
+}  // namespace
+
+ShadowCaster& shadowCaster() {
+    static ShadowCaster instance;
+    return instance;
+}
+
+Mesh& shadowCasterMesh() {
+    static Mesh mesh;
+    return mesh;
+}
+
+std::vector<SceneObject>& carShadowCasters() {
+    static std::vector<SceneObject> casters;
+    return casters;
+}
+
+void readShadowCasterMesh() { shadowCasterMesh() = loadMesh(shadowCasterFile); }
+
+ShadowCaster casterOf(const Mesh& mesh) {
+    ShadowCaster caster;
+    caster.positions = mesh.positions.get();
+    caster.indices = mesh.indices.get();
+    caster.indexCount = mesh.indices ? mesh.indexCount : 0;
+    caster.vertexCount = mesh.positions ? mesh.positionCount / 3 : 0;
+    return caster;
+}
+
+void loadCarShadowCasters() {
+    std::vector<SceneObject>& casters = carShadowCasters();
+    casters.clear();
+    casters.emplace_back(shadowCasterFile, loadMesh(shadowCasterFile), 0, std::array<double, 3>{0, 0, 0}, false);
+    std::cout << "extended object loaded ..." << std::endl;
+    std::cout << "numFaceVerts: " << casters.back().mesh.indexCount << std::endl;
+}
+
+void loadShadowCaster() {
+    ShadowCaster& caster = shadowCaster();
+    caster = casterOf(shadowCasterMesh());
+    quadBuffer().assign(static_cast<size_t>(caster.indexCount / 3) * 3, ShadowQuad{});
+    std::cout << "shadow object loaded ..." << std::endl;
+    std::cout << "numFaceVerts: " << caster.indexCount << std::endl;
+}
+
+bool facesLamp(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& lamp) {
+    const Vec3 n = cross(p1 - p0, p2 - p0);
+    const float nLength = std::sqrt(dot(n, n));
+    if (!(nLength > 0.0f)) return false;
+    const Vec3 centroid = (1.0f / 3.0f) * (p0 + p1 + p2);
+    const Vec3 d = centroid - lamp;
+    const float dLength = std::sqrt(dot(d, d));
+    if (!(dLength > 0.0f)) return false;
+    return dot((1.0f / nLength) * n, (1.0f / dLength) * d) < 0.0f;
+}
+
+int shadowQuads(const ShadowCaster& caster, const Vec3& lamp, float extrusion, std::span<ShadowQuad> out) {
+    if (!caster.positions || !caster.indices) return 0;
+    auto extrude = [&](const Vec3& v) { return lamp + extrusion * (v - lamp); };
+    int written = 0;
+    const int triangles = caster.indexCount / 3;
+    for (int t = 0; t < triangles; ++t) {
+        // Indices are read as signed; one outside the mesh names no vertex.
+        const int i0 = caster.indices[3 * t], i1 = caster.indices[3 * t + 1], i2 = caster.indices[3 * t + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= caster.vertexCount || i1 >= caster.vertexCount ||
+            i2 >= caster.vertexCount)
+            continue;
+        const Vec3 p0 = vertex(caster, i0), p1 = vertex(caster, i1), p2 = vertex(caster, i2);
+        if (!facesLamp(p0, p1, p2, lamp)) continue;
+        if (written + 3 > static_cast<int>(out.size())) break;
+        // Every edge of a lamp-facing triangle is extruded; an edge shared by two
+        // of them gives two quads of opposite winding, which cancel in the stencil.
+        out[written++] = {{p0, extrude(p0), extrude(p1), p1}};
+        out[written++] = {{p1, extrude(p1), extrude(p2), p2}};
+        out[written++] = {{p2, extrude(p2), extrude(p0), p0}};
+    }
+    return written;
+}
+
+void buildShadowVolume() {
+    if (!platform::hasGraphics()) return;
+    const GameState& g = gameState();
+    const CameraState& cam = g.camera;
+    ShadowCaster& caster = shadowCaster();
+
+    // The same chains drawCar issues, so the volume sits exactly on the car.
+    const Matrix4 casterToEye = chainMatrix(carModelChain(cam, bodyTilt()));
+    Matrix4 worldToCar = chainMatrix(worldPlacement(g.car));
+    accumulate(worldToCar, translation(0.0f, 0.0f, -(cam.zoom * cam.zoomScale)));
+    const Vec4 lamp = transformPoint(worldToCar, {lampPosition[0], lampPosition[1], lampPosition[2], lampPosition[3]});
+
+    if (caster.displayList != -1) glDeleteLists(static_cast<GLuint>(caster.displayList), 1);
+    const GLuint list = glGenLists(1);
+    caster.displayList = static_cast<int>(list);
+
+    std::vector<ShadowQuad>& quads = quadBuffer();
+    const int count = shadowQuads(caster, {lamp.x, lamp.y, lamp.z}, shadowExtrusion, quads);
+    const std::array<float, 16> eye = columnMajor(casterToEye);
+
+    glNewList(list, GL_COMPILE);
+        glDisable(GL_LIGHTING);
+        glPushMatrix();
+            glLoadIdentity();
+            glMultMatrixf(eye.data());
+            glColor3f(0.4f, 0.4f, 0.4f);
+            for (int i = 0; i < count; ++i) emitQuad(quads[i]);
+        glPopMatrix();
+        glEnable(GL_LIGHTING);
+    glEndList();
+}
+
+void callShadowVolumeList() {
+    if (!platform::hasGraphics()) return;
+    const int list = shadowCaster().displayList;
+    if (list != -1) glCallList(static_cast<GLuint>(list));
+}
+
+// Entered with colour writes off. Front faces that pass the depth test count
+// up, back faces count down: what remains non-zero lies inside a volume.
+void drawShadowVolumes() {
+    if (!platform::hasGraphics()) return;
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    glDepthMask(GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 0, ~0u);
+
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glCullFace(GL_BACK);
+    callShadowVolumeList();
+
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    glCullFace(GL_FRONT);
+    callShadowVolumeList();
+
+    // The stencil test stays on for the two scene passes that follow.
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glCullFace(GL_BACK);
+    glDisable(GL_CULL_FACE);
+}

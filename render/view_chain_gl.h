@@ -1,0 +1,9 @@
+// The view chain of core/camera.h issued as OpenGL matrix calls. Depends on
+// core/camera.h and OpenGL.
+#pragma once
+
+#include "core/camera.h"
+
+// Steps [from, to) of the chain, first to last, on the current matrix.
+void issueViewSteps(const ViewChain& chain, int from, int to);
+void issueViewChain(const ViewChain& chain);
