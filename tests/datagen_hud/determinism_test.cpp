@@ -17,7 +17,8 @@ std::vector<char> contents(const std::filesystem::path& path) {
 }
 
 TEST(Generation, SecondRunGivesIdenticalFiles) {
-    const std::filesystem::path again = std::filesystem::temp_directory_path() / "roomdrive_hud_again";
+    // Next to the fixture's folder, so test runs of other build trees never share it.
+    const std::filesystem::path again = generatedData().string() + "_again";
     std::filesystem::remove_all(again);
     const std::string command = std::string("\"") + DATAGEN_EXECUTABLE + "\" \"" + again.string() + "\" hud video > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);

@@ -9,6 +9,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "tests/datagen_hud/test_support.h"
 #include "tools/datagen/common/draw.h"
 #include "tools/datagen/common/image.h"
@@ -17,11 +19,22 @@
 
 namespace {
 
-std::filesystem::path scratch(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / "roomdrive_toolkit_test";
-    std::filesystem::create_directories(dir);
-    return dir / name;
+// One folder per process: tests of other build trees may run at the same time.
+std::filesystem::path scratchFolder() {
+    return std::filesystem::temp_directory_path() / ("roomdrive_toolkit_test_" + std::to_string(getpid()));
 }
+
+std::filesystem::path scratch(const std::string& name) {
+    std::filesystem::create_directories(scratchFolder());
+    return scratchFolder() / name;
+}
+
+class ScratchCleanup : public ::testing::Environment {
+public:
+    void TearDown() override { std::filesystem::remove_all(scratchFolder()); }
+};
+
+[[maybe_unused]] ::testing::Environment* const scratchCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
 float alphaSum(const Image& image) {
     float sum = 0;

@@ -26,7 +26,7 @@ const MonitorStage stages[] = {
     {"ekg_B.tga", 3, 0.85f, 1.00f, 0.00f, rgb(165, 235, 60)},
     {"ekg_C.tga", 3, 0.80f, 1.08f, 0.05f, rgb(245, 215, 50)},
     {"ekg_D.tga", 4, 0.70f, 1.14f, 0.10f, rgb(255, 140, 40)},
-    {"ekg_E.tga", 5, 0.58f, 1.20f, 0.22f, rgb(255, 55, 40)},
+    {"ekg_E.tga", 5, 0.58f, 1.10f, 0.15f, rgb(255, 55, 40)},
     {"ekg_F.tga", 0, 1.00f, 0.00f, 0.00f, rgb(225, 45, 40)},
 };
 
@@ -77,7 +77,7 @@ Image monitorStrip(const MonitorStage& stage) {
     fillRect(image, {0, 0, w, 3}, rgb(150, 170, 160, 0.55f));
     fillRect(image, {0, h - 3, w, h}, rgb(150, 170, 160, 0.55f));
 
-    const float baseline = h * 0.64f;
+    const float baseline = h * 0.66f;
     std::vector<Point> trace;
     for (float x = -6; x <= w + 6; x += 0.5f) trace.push_back({x, baseline - traceHeight(stage, x)});
     drawPolyline(image, trace, 10.0f, withAlpha(stage.trace, 0.16f));
