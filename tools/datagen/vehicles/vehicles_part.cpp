@@ -1,0 +1,68 @@
+// The "vehicles" part of the data generator: the toy car (body with its white
+// and red paint, one wheel mesh with four hubcap textures, the glass, the
+// shadow caster) and the cat's paw. Depends on the generator frame, beetle.h,
+// paw.h and the world part's OBJ writer.
+#include <filesystem>
+#include <set>
+
+#include "tools/datagen/common/tga.h"
+#include "tools/datagen/data_part.h"
+#include "tools/datagen/vehicles/beetle.h"
+#include "tools/datagen/vehicles/paw.h"
+#include "tools/datagen/world/obj_writer.h"
+
+namespace {
+
+bool hasTransparency(const Image& image) {
+    for (size_t i = 3; i < image.pixels.size(); i += 4)
+        if (image.pixels[i] != 255) return true;
+    return false;
+}
+
+void writeModelTexture(const std::filesystem::path& root, const std::string& file, const Image& image) {
+    writeTexture(root, "models/" + file, image, hasTransparency(image) ? TgaFormat::Rgba32 : TgaFormat::Rgb24);
+}
+
+void writeCar(const std::filesystem::path& root) {
+    const BuiltModel white = buildModel(beetle::bodyModel(rgb(238, 232, 214), "white"));
+    const BuiltModel red = buildModel(beetle::bodyModel(rgb(205, 38, 32), "red"));
+    writeTexturedObj(root / "models/beetle/beetle_body.obj", white, "toy beetle body");
+    writeModelTexture(root, "beetle_textures/body_map_white.tga", white.texture);
+    writeModelTexture(root, "beetle_textures/body_map_red_neu.tga", red.texture);
+
+    static const char* wheelTextures[4] = {"rad_Lv_map.tga", "rad_Rv_map.tga", "rad_Lh_map.tga", "rad_Rh_map.tga"};
+    for (int w = 0; w < 4; ++w) {
+        const BuiltModel wheel = buildModel(beetle::wheelModel(w));
+        if (w == 0) writeTexturedObj(root / "models/beetle/beetle_rad.obj", wheel, "toy beetle wheel, axle along x");
+        writeModelTexture(root, std::string("beetle_textures/") + wheelTextures[w], wheel.texture);
+    }
+
+    const BuiltModel glass = buildModel(beetle::glassModel());
+    writeTexturedObj(root / "models/beetle/glas.obj", glass, "toy beetle windows");
+    writeModelTexture(root, "beetle_textures/glas_map.tga", glass.texture);
+
+    std::vector<Vec3> vertices;
+    std::vector<int> triangles;
+    beetle::shadowCaster(vertices, triangles);
+    writePlainObj(root / "models/beetle/beetle_shadowCaster.obj", vertices, triangles,
+                  "toy beetle shadow caster: closed, every face wound outward");
+}
+
+void writePaw(const std::filesystem::path& root) {
+    std::set<std::string> written;
+    for (const paw::PawPart& part : paw::pawParts()) {
+        const BuiltModel built = buildModel(part.model);
+        if (written.insert(part.modelFile).second)
+            writeTexturedObj(root / "models" / part.modelFile, built, "cat paw: " + part.model.name);
+        writeModelTexture(root, part.textureFile, built.texture);
+    }
+}
+
+void generateVehicles(const std::filesystem::path& root) {
+    writeCar(root);
+    writePaw(root);
+}
+
+[[maybe_unused]] const int registered = registerDataPart({"vehicles", generateVehicles});
+
+}  // namespace

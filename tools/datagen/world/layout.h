@@ -1,0 +1,96 @@
+// The room's floor plan in numbers: the levels and the big pieces every other
+// file of the world part places things by. Room units, y up, the car facing
+// -z at heading 0. Edges are kept off round numbers and off the lines the car
+// runs along after a reset (x = 0, 4.3256, 148.5, 152.8256), because a wheel
+// probing exactly on a triangle edge finds no floor.
+//
+// The story of the room, seen from the car:
+//   - the play podium (y 10) fills the left side (x < 24) and a strip at the
+//     front; the car starts on it. The standing lamp, the telephone, the low
+//     table and the glasses stand on it; a tall bookcase runs along the left
+//     wall and turns the corner at the back with the radio in its open shelf;
+//     at the back are the bed, the desk and a stack of books (letter L);
+//   - an orange toy-car track climbs from the podium to the top of the
+//     bookcase (y 68), where a phone note lies;
+//   - the wooden floor (y 0) fills the rest: the notebook on the floor with
+//     the letters H and E near it, the cup, the record player, the falling
+//     book, a note in the far corner;
+//   - a sunken play pit (y -22, a deep corner at -40) in the middle, with the
+//     start of the second orange track, the jump ramp, which climbs out of the
+//     pit onto the television sideboard (y 50);
+//   - in front of the sideboard a wooden crate (y 10) and a shoebox (y 11.94,
+//     letter P); behind the television screen lies the TV world with the heart.
+#pragma once
+
+namespace layout {
+
+// Levels.
+inline constexpr double floorY = 0.0;
+inline constexpr double podiumY = 10.0;
+inline constexpr double pitY = -22.0;
+inline constexpr double deepPitY = -40.0;
+inline constexpr double groundBottom = -50.0;   // every floor piece is a block down to here
+inline constexpr double bookcaseTop = 68.0;
+inline constexpr double radioShelfY = 32.0;
+inline constexpr double sideboardTop = 50.0;
+inline constexpr double crateTop = 10.0;
+inline constexpr double shoeboxTop = 11.94;
+inline constexpr double tvWorldY = 10.0;
+inline constexpr double heartPlateauY = 18.0;
+
+// Room walls (inner faces).
+inline constexpr double roomLeft = -70.4;
+inline constexpr double roomRight = 240.3;
+inline constexpr double roomFront = 20.7;
+inline constexpr double roomBack = -262.2;
+inline constexpr double wallHeight = 210.0;
+
+// The podium: x < 24 over the whole depth, plus a strip at the front.
+inline constexpr double podiumEdgeX = 24.0;
+inline constexpr double podiumFrontEdgeX = 42.3;
+inline constexpr double podiumFrontBackZ = -40.3;
+
+// The pit.
+inline constexpr double pitX0 = 46.2, pitX1 = 126.3, pitZ0 = -160.4, pitZ1 = -40.3;
+inline constexpr double deepX0 = 100.1, deepZ0 = -64.3;               // deep corner: x deepX0..pitX1, z deepZ0..pitZ1
+inline constexpr double deepRampX0 = 103.4, deepRampX1 = 117.8, deepRampZ0 = -100.3;  // ramp down to the deep corner
+
+// The pit's entry ramp (from the floor at its front edge down to the pit floor).
+inline constexpr double pitRampX0 = 52.3, pitRampX1 = 64.7, pitRampZ0 = -80.3;
+
+// Ramp from the podium's front strip down to the floor.
+inline constexpr double rampAX1 = 66.7, rampAZ0 = -15.1, rampAZ1 = -2.9;
+// Ramp from the podium's edge down to the floor, at the back.
+inline constexpr double rampBX1 = 47.6, rampBZ0 = -186.8, rampBZ1 = -174.4;
+
+// The tall bookcase along the left wall and its corner unit at the back.
+inline constexpr double bookcaseFrontX = -46.1;
+inline constexpr double bookcaseFrontZ = -13.8;   // its end towards the front of the room
+inline constexpr double cornerFrontZ = -112.2;
+inline constexpr double cornerBackZ = -140.3;
+inline constexpr double cornerRightX = -3.9;
+inline constexpr double radioBayX0 = -27.3, radioBayX1 = -5.9, radioBayTop = 56.0;
+
+// The climbing track from the podium strip to the top of the bookcase.
+inline constexpr double climbFootX = 38.7;
+inline constexpr double climbZ0 = -30.9, climbZ1 = -20.9;
+
+// The television sideboard, the television, the crate and the shoebox.
+inline constexpr double sideboardX0 = 112.3, sideboardX1 = 162.1, sideboardFrontZ = -212.2;
+inline constexpr double tvX0 = 116.4, tvX1 = 158.2, tvFrontZ = -246.3, tvTop = 88.0;
+inline constexpr double crateX0 = 116.1, crateX1 = 140.2, crateZ1 = -189.8;
+inline constexpr double shoeboxX0 = 143.1, shoeboxX1 = 159.3, shoeboxZ1 = -196.2;
+
+// The jump track: straight at heading 25 from the pit to the sideboard's front.
+inline constexpr double jumpHeading = 25.0;
+inline constexpr double jumpEndX = 131.2, jumpEndZ = -212.2;  // on the sideboard's front edge
+inline constexpr double jumpLength = 123.5;                   // along the heading, back to its start in the pit
+inline constexpr double jumpFlat = 20.0;                      // its first part lies flat on the pit floor
+inline constexpr double jumpHalfWidth = 6.1;
+
+// The world behind the television.
+inline constexpr double tvWorldRoadX0 = 127.4, tvWorldRoadX1 = 174.1;
+inline constexpr double tvWorldRoadZ0 = -545.8, tvWorldRoadZ1 = -371.3;
+inline constexpr double tvWorldRiseZ0 = -485.2, tvWorldRiseZ1 = -455.1;  // the road climbs to the heart between these
+
+}  // namespace layout

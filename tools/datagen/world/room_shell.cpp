@@ -1,0 +1,240 @@
+// The room itself: the wooden floor, the carpeted podium, the play pit, the
+// walls with their skirting and the window, the ceiling. Large surfaces are
+// repeated materials laid in room coordinates; every floor piece is a block
+// down to groundBottom, so its top is a surface and its edge is a wall for
+// the car below it. Depends on describe.h, layout.h and painters.h.
+#include <vector>
+
+#include "tools/datagen/common/draw.h"
+#include "tools/datagen/world/describe.h"
+#include "tools/datagen/world/layout.h"
+#include "tools/datagen/world/painters.h"
+
+namespace {
+
+using namespace layout;
+
+struct Piece {
+    double x0, x1, z0, z1, top;
+};
+
+// The floor (y 0) around the pit and beside the podium.
+constexpr Piece floorPieces[] = {
+    {podiumFrontEdgeX, roomRight, podiumFrontBackZ, roomFront, floorY},  // the front strip
+    {podiumEdgeX, pitX0, pitZ0, podiumFrontBackZ, floorY},               // left of the pit
+    {pitX1, roomRight, pitZ0, podiumFrontBackZ, floorY},                 // right of the pit
+    {podiumEdgeX, roomRight, roomBack, pitZ0, floorY},                   // behind the pit
+};
+
+// The pit's floor, leaving the gap the deep ramp runs down in.
+constexpr Piece pitPieces[] = {
+    {pitX0, deepRampX0, pitZ0, deepZ0, pitY},
+    {deepRampX1, pitX1, pitZ0, deepZ0, pitY},
+    {deepRampX0, deepRampX1, pitZ0, deepRampZ0, pitY},
+    {pitX0, deepX0, deepZ0, pitZ1, pitY},
+    {deepX0, pitX1, deepZ0, pitZ1, deepPitY},
+};
+
+// The podium: the whole left side and a strip at the front.
+constexpr Piece podiumPieces[] = {
+    {roomLeft, podiumEdgeX, roomBack, roomFront, podiumY},
+    {podiumEdgeX, podiumFrontEdgeX, podiumFrontBackZ, roomFront, podiumY},
+};
+
+void topQuad(Model& m, int material, const Piece& p) {
+    shapes::quad(m, {}, {p.x0, p.top, p.z1}, {p.x1, p.top, p.z1}, {p.x1, p.top, p.z0}, {p.x0, p.top, p.z0}, material);
+}
+
+// The four sides of a piece from its top down to groundBottom, facing out.
+void sideQuads(Model& m, int material, const Piece& p) {
+    const double y0 = groundBottom, y1 = p.top;
+    shapes::quad(m, {}, {p.x0, y0, p.z1}, {p.x1, y0, p.z1}, {p.x1, y1, p.z1}, {p.x0, y1, p.z1}, material);
+    shapes::quad(m, {}, {p.x1, y0, p.z0}, {p.x0, y0, p.z0}, {p.x0, y1, p.z0}, {p.x1, y1, p.z0}, material);
+    shapes::quad(m, {}, {p.x1, y0, p.z1}, {p.x1, y0, p.z0}, {p.x1, y1, p.z0}, {p.x1, y1, p.z1}, material);
+    shapes::quad(m, {}, {p.x0, y0, p.z0}, {p.x0, y0, p.z1}, {p.x0, y1, p.z1}, {p.x0, y1, p.z0}, material);
+}
+
+WorldObject tiledObject(const std::string& name, const Material& material, int textureSize = 512) {
+    WorldObject o;
+    o.modelFile = "room/" + name + ".obj";
+    o.textureFile = "obj_textures/room_" + name + ".tga";
+    o.model.name = name;
+    o.model.tiled = true;
+    o.model.textureSize = textureSize;
+    o.model.use(material);
+    return o;
+}
+
+template <size_t N>
+void addPieces(World& world, const std::string& name, const Material& topMaterial, const Material& sideMaterial,
+               const Piece (&pieces)[N], int textureSize) {
+    WorldObject& top = world.add(tiledObject(name, topMaterial, textureSize));
+    ObjectBuilder solids(top);
+    for (const Piece& p : pieces) {
+        topQuad(top.model, 0, p);
+        solids.solid(rectangle(p.x0, p.x1, p.z0, p.z1), HeightPlane::flat(p.top), HeightPlane::flat(groundBottom),
+                     Collide::Block);
+    }
+    WorldObject& sides = world.add(tiledObject(name + "_sides", sideMaterial, 256));
+    for (const Piece& p : pieces) sideQuads(sides.model, 0, p);
+}
+
+void describeWalls(World& world) {
+    const Material paper = paint::material(
+        "wallpaper", paint::wallpaper(rgb(236, 226, 190), rgb(196, 214, 226), rgb(240, 200, 120), 41), 60);
+    WorldObject& walls = world.add(tiledObject("walls", paper));
+    ObjectBuilder b(walls);
+    Model& m = walls.model;
+    const double y0 = groundBottom, y1 = wallHeight, thick = 10;
+    // Window in the right wall: z -146.7 .. -72.3, y 58 .. 146.
+    const double wz0 = -146.7, wz1 = -72.3, wy0 = 58, wy1 = 146;
+    // A wall quad facing the given way, whatever order its ends come in.
+    auto wall = [&](Vec3 a, Vec3 b, double ya, double yb, Vec3 facing) {
+        Vec3 p0{a.x, ya, a.z}, p1{b.x, ya, b.z}, p2{b.x, yb, b.z}, p3{a.x, yb, a.z};
+        if (dot(cross(p1 - p0, p3 - p0), facing) < 0) {
+            std::swap(p0, p1);
+            std::swap(p2, p3);
+        }
+        shapes::quad(m, {}, p0, p1, p2, p3, 0);
+    };
+    auto wallX = [&](double x, bool facePlusX, double za, double zb, double ya, double yb) {
+        wall({x, 0, za}, {x, 0, zb}, ya, yb, {facePlusX ? 1.0 : -1.0, 0, 0});
+    };
+    auto wallZ = [&](double z, bool facePlusZ, double xa, double xb, double ya, double yb) {
+        wall({xa, 0, z}, {xb, 0, z}, ya, yb, {0, 0, facePlusZ ? 1.0 : -1.0});
+    };
+    wallX(roomLeft, true, roomFront, roomBack, y0, y1);
+    wallZ(roomBack, true, roomLeft, roomRight, y0, y1);
+    wallZ(roomFront, false, roomLeft, roomRight, y0, y1);
+    wallX(roomRight, false, roomBack, wz0, y0, y1);
+    wallX(roomRight, false, wz1, roomFront, y0, y1);
+    wallX(roomRight, false, wz0, wz1, y0, wy0);
+    wallX(roomRight, false, wz0, wz1, wy1, y1);
+    // The window's reveals, facing into the opening.
+    auto facingQuad = [&](Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 facing) {
+        if (dot(cross(p1 - p0, p3 - p0), facing) < 0) {
+            std::swap(p0, p1);
+            std::swap(p2, p3);
+        }
+        shapes::quad(m, {}, p0, p1, p2, p3, 0);
+    };
+    const double xo = roomRight + thick;
+    facingQuad({roomRight, wy0, wz0}, {xo, wy0, wz0}, {xo, wy0, wz1}, {roomRight, wy0, wz1}, {0, 1, 0});
+    facingQuad({roomRight, wy1, wz0}, {xo, wy1, wz0}, {xo, wy1, wz1}, {roomRight, wy1, wz1}, {0, -1, 0});
+    facingQuad({roomRight, wy0, wz0}, {xo, wy0, wz0}, {xo, wy1, wz0}, {roomRight, wy1, wz0}, {0, 0, 1});
+    facingQuad({roomRight, wy0, wz1}, {xo, wy0, wz1}, {xo, wy1, wz1}, {roomRight, wy1, wz1}, {0, 0, -1});
+    // The walls as blocks: the car meets them wherever it goes.
+    const Piece blocks[] = {
+        {roomLeft - thick, roomLeft, roomBack - thick, roomFront + thick, y1},
+        {roomRight, roomRight + thick, roomBack - thick, roomFront + thick, y1},
+        {roomLeft, roomRight, roomBack - thick, roomBack, y1},
+        {roomLeft, roomRight, roomFront, roomFront + thick, y1},
+    };
+    for (const Piece& p : blocks)
+        b.solid(rectangle(p.x0, p.x1, p.z0, p.z1), HeightPlane::flat(p.top), HeightPlane::flat(y0), Collide::Block);
+
+    WorldObject ceiling = tiledObject("ceiling", paint::material("ceiling", paint::solid(rgb(246, 243, 236), 5, 0.02), 80),
+                                      128);
+    shapes::quad(ceiling.model, {}, {roomLeft, y1, roomBack}, {roomRight, y1, roomBack}, {roomRight, y1, roomFront},
+                 {roomLeft, y1, roomFront}, 0);
+    world.add(std::move(ceiling));
+}
+
+void describeSkirting(World& world) {
+    WorldObject o;
+    o.modelFile = "room/skirting.obj";
+    o.textureFile = "obj_textures/room_skirting.tga";
+    o.model.textureSize = 256;
+    ObjectBuilder b(o);
+    const int white = b.material(paint::material("skirting", paint::solid(rgb(244, 240, 230), 7, 0.03), 30));
+    const double h = 6, d = 1.2;
+    struct Run {
+        double x0, x1, z0, z1, base;
+    };
+    const Run runs[] = {
+        {roomLeft, roomLeft + d, roomBack, roomFront, podiumY},               // left wall, podium
+        {roomLeft, podiumEdgeX, roomBack, roomBack + d, podiumY},             // back wall, podium part
+        {podiumEdgeX, roomRight, roomBack, roomBack + d, floorY},             // back wall, floor part
+        {roomRight - d, roomRight, roomBack, roomFront, floorY},              // right wall
+        {podiumFrontEdgeX, roomRight - d, roomFront - d, roomFront, floorY},  // front wall, floor part
+        {roomLeft + d, podiumFrontEdgeX, roomFront - d, roomFront, podiumY},  // front wall, podium part
+    };
+    for (const Run& r : runs)
+        b.box({r.x0, r.base, r.z0}, {r.x1, r.base + h, r.z1}, shapes::BoxPaint{white, white, white, white, white, white, true, false},
+              Collide::Block);
+    world.add(std::move(o));
+}
+
+void describeWindow(World& world) {
+    // The frame and the pane sit in the opening of the right wall.
+    WorldObject frame;
+    frame.modelFile = "room/window_frame.obj";
+    frame.textureFile = "obj_textures/room_window_frame.tga";
+    frame.model.textureSize = 256;
+    ObjectBuilder f(frame);
+    const int wood = f.material(paint::material("frame", paint::wood(rgb(250, 248, 242), rgb(226, 222, 212), 3), 20));
+    const double x = roomRight + 4, wz0 = -146.7, wz1 = -72.3, wy0 = 58, wy1 = 146;
+    const shapes::BoxPaint all = shapes::sameOnAllFaces(wood);
+    f.box({x - 1, wy0, wz0}, {x + 1, wy0 + 3, wz1}, all, Collide::None);
+    f.box({x - 1, wy1 - 3, wz0}, {x + 1, wy1, wz1}, all, Collide::None);
+    f.box({x - 1, wy0, wz0}, {x + 1, wy1, wz0 + 3}, all, Collide::None);
+    f.box({x - 1, wy0, wz1 - 3}, {x + 1, wy1, wz1}, all, Collide::None);
+    f.box({x - 1, wy0, (wz0 + wz1) / 2 - 1.5}, {x + 1, wy1, (wz0 + wz1) / 2 + 1.5}, all, Collide::None);
+    f.box({x - 1, (wy0 + wy1) / 2 - 1.2}, {x + 1, (wy0 + wy1) / 2 + 1.2, wz1}, all, Collide::None);
+    // The window sill inside the room.
+    f.box({roomRight - 6, wy0 - 2.5, wz0 - 4}, {roomRight + 3, wy0, wz1 + 4}, all, Collide::None);
+    world.add(std::move(frame));
+
+    // What lies outside: a garden in the afternoon, on a board behind the opening.
+    WorldObject view;
+    view.modelFile = "room/window_view.obj";
+    view.textureFile = "obj_textures/room_window_view.tga";
+    view.model.textureSize = 512;
+    const int garden = view.model.use(paint::picture("garden", [](int w, int h) {
+        Image img = makeImage(w, h);
+        fill(img, verticalGradient(rgb(120, 175, 235), rgb(215, 232, 245), 0, h * 0.62f));
+        fillRect(img, {0, h * 0.62f, float(w), float(h)}, verticalGradient(rgb(120, 170, 90), rgb(80, 130, 60), h * 0.62f, float(h)));
+        for (int i = 0; i < 7; ++i) {
+            const float cx = w * (0.08f + 0.14f * i) + hashNoise(i, 1, 9) * w * 0.05f;
+            const float r = w * (0.07f + 0.04f * hashNoise(i, 2, 9));
+            fillRect(img, {cx - w * 0.012f, h * 0.5f, cx + w * 0.012f, h * 0.66f}, rgb(110, 80, 55));
+            fillCircle(img, {cx, h * 0.48f}, r, rgb(70 + i * 6, 130 + i * 4, 70));
+            fillCircle(img, {cx - r * 0.4f, h * 0.44f}, r * 0.7f, rgb(90 + i * 6, 150, 80));
+        }
+        for (int i = 0; i < 4; ++i) {
+            const float cx = w * (0.15f + 0.22f * i), cy = h * (0.12f + 0.05f * (i % 2));
+            fillEllipse(img, {cx, cy}, w * 0.08f, h * 0.035f, rgb(250, 250, 252, 0.9f));
+            fillEllipse(img, {cx + w * 0.04f, cy - h * 0.02f}, w * 0.05f, h * 0.03f, rgb(250, 250, 252, 0.9f));
+        }
+        fillCircle(img, {w * 0.82f, h * 0.14f}, w * 0.05f, rgb(255, 244, 200));
+        return img;
+    }, 1.6, false));
+    shapes::quad(view.model, {}, {roomRight + 40, 20, -40}, {roomRight + 40, 20, -180}, {roomRight + 40, 190, -180},
+                 {roomRight + 40, 190, -40}, garden);
+    world.add(std::move(view));
+
+    WorldObject pane;
+    pane.modelFile = "room/window_pane.obj";
+    pane.textureFile = "obj_textures/room_window_pane.tga";
+    pane.group = LevelGroup::Transparent;
+    pane.model.textureSize = 128;
+    const int glass = pane.model.use(paint::material("pane", paint::glass(rgb(210, 230, 245), 0.18f, 5), 0, false));
+    shapes::quad(pane.model, {}, {x, wy0, wz1}, {x, wy0, wz0}, {x, wy1, wz0}, {x, wy1, wz1}, glass, true);
+    world.add(std::move(pane));
+}
+
+}  // namespace
+
+void describeRoomShell(World& world) {
+    addPieces(world, "floor", paint::material("boards", paint::floorboards(rgb(214, 170, 118), rgb(150, 100, 60), 17, 4), 48),
+              paint::material("floor_edge", paint::wood(rgb(170, 120, 75), rgb(120, 80, 45), 19), 30), floorPieces, 1024);
+    addPieces(world, "podium", paint::material("podium_carpet", paint::carpet(rgb(196, 72, 64), 23), 40),
+              paint::material("podium_side", paint::wood(rgb(236, 214, 170), rgb(196, 160, 110), 29, 1.0f, true), 25),
+              podiumPieces, 512);
+    addPieces(world, "pit", paint::material("pit_carpet", paint::carpet(rgb(70, 110, 190), 31), 40),
+              paint::material("pit_wall", paint::fabric(rgb(90, 150, 210), rgb(70, 125, 190), 37, 24), 25), pitPieces,
+              512);
+    describeWalls(world);
+    describeSkirting(world);
+    describeWindow(world);
+}

@@ -1,0 +1,188 @@
+// The world description's plumbing: the object list and the builder that
+// turns each shape into drawn patches and collision solids together.
+// Depends on world.h.
+#include "tools/datagen/world/world.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+WorldObject& World::add(WorldObject object) {
+    objects.push_back(std::move(object));
+    return objects.back();
+}
+
+std::vector<Solid> World::allSolids() const {
+    std::vector<Solid> all = extraSolids;
+    for (const WorldObject& o : objects) all.insert(all.end(), o.solids.begin(), o.solids.end());
+    return all;
+}
+
+const WorldObject* World::find(const std::string& textureFile) const {
+    for (const WorldObject& o : objects)
+        if (o.textureFile == textureFile) return &o;
+    return nullptr;
+}
+
+std::vector<Vec2> rectangle(double x0, double x1, double z0, double z1) {
+    return {{x0, z1}, {x1, z1}, {x1, z0}, {x0, z0}};
+}
+
+namespace {
+
+std::vector<Vec2> convexHull(std::vector<Vec2> points) {
+    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    std::vector<Vec2> hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 1e-12) --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(hull[k - 1] - hull[k - 2], points[i - 1] - hull[k - 2]) <= 1e-12) --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+Solid makeSolid(const WorldObject& object, const std::vector<Vec2>& footprint, const HeightPlane& top,
+                const HeightPlane& bottom, Collide collide) {
+    Solid s;
+    s.footprint = footprint;
+    s.top = top;
+    s.bottom = bottom;
+    s.walkable = true;
+    s.underside = collide == Collide::Overhang;
+    s.blocks = collide != Collide::Surface;
+    s.owner = object.textureFile;
+    return s;
+}
+
+// The room-coordinate plane of a height given in the object's frame over
+// three of the outline's corners.
+HeightPlane placedPlane(const Transform& to, const std::vector<Vec2>& outline, const HeightPlane& local) {
+    Vec3 p[3];
+    // Three corners far apart, so the plane is well defined.
+    const size_t n = outline.size();
+    const size_t idx[3] = {0, n / 3, (2 * n) / 3};
+    for (int k = 0; k < 3; ++k) {
+        const Vec2 q = outline[idx[k]];
+        p[k] = to.point({q.x, local.at(q.x, q.y), q.y});
+    }
+    return HeightPlane::through(p[0], p[1], p[2]);
+}
+
+std::vector<Vec2> placedOutline(const Transform& to, const std::vector<Vec2>& outline) {
+    std::vector<Vec2> out;
+    for (const Vec2& q : outline) {
+        const Vec3 p = to.point({q.x, 0, q.y});
+        out.push_back({p.x, p.z});
+    }
+    return out;
+}
+
+}  // namespace
+
+ObjectBuilder::ObjectBuilder(WorldObject& o)
+    : object(o), place(placement(o.position, o.rotationY, o.scale)) {
+    if (object.model.name.empty()) object.model.name = o.modelFile;
+}
+
+void ObjectBuilder::box(Vec3 min, Vec3 max, const shapes::BoxPaint& paint, Collide collide, const Transform& local) {
+    shapes::box(object.model, local, min, max, paint);
+    if (collide == Collide::None) return;
+    const Transform to = place * local;
+    std::vector<Vec2> corners;
+    for (double x : {min.x, max.x})
+        for (double y : {min.y, max.y})
+            for (double z : {min.z, max.z}) {
+                const Vec3 p = to.point({x, y, z});
+                corners.push_back({p.x, p.z});
+            }
+    const HeightPlane top = HeightPlane::through(to.point({min.x, max.y, max.z}), to.point({max.x, max.y, max.z}),
+                                                 to.point({max.x, max.y, min.z}));
+    const HeightPlane bottom = HeightPlane::through(to.point({min.x, min.y, max.z}), to.point({max.x, min.y, max.z}),
+                                                    to.point({max.x, min.y, min.z}));
+    object.solids.push_back(makeSolid(object, convexHull(corners), top, bottom, collide));
+}
+
+void ObjectBuilder::slab(const std::vector<Vec2>& outline, const HeightPlane& top, const HeightPlane& bottom,
+                         int topMaterial, int sideMaterial, int bottomMaterial, Collide collide, bool withBottom) {
+    const size_t n = outline.size();
+    if (n < 3) throw std::invalid_argument("a slab needs three corners");
+    // Drawn: a top and a bottom following their planes, and the sides between.
+    double minX = outline[0].x, maxZ = outline[0].y;
+    for (const Vec2& q : outline) {
+        minX = std::min(minX, q.x);
+        maxZ = std::max(maxZ, q.y);
+    }
+    const bool upward = polygon::signedArea(outline) < 0;  // counter-clockwise seen from above
+    Patch lid, base;
+    lid.material = topMaterial;
+    base.material = bottomMaterial;
+    for (const Vec2& q : outline) {
+        lid.vertices.push_back({{q.x, top.at(q.x, q.y), q.y}, q.x - minX, maxZ - q.y});
+        base.vertices.push_back({{q.x, bottom.at(q.x, q.y), q.y}, q.x - minX, q.y});
+        lid.sExtent = std::max(lid.sExtent, q.x - minX);
+        lid.tExtent = std::max(lid.tExtent, maxZ - q.y);
+    }
+    base.sExtent = lid.sExtent;
+    base.tExtent = lid.tExtent;
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const int a = 0, b = static_cast<int>(i), c = static_cast<int>(i + 1);
+        if (upward) {
+            lid.triangles.insert(lid.triangles.end(), {a, b, c});
+            base.triangles.insert(base.triangles.end(), {a, c, b});
+        } else {
+            lid.triangles.insert(lid.triangles.end(), {a, c, b});
+            base.triangles.insert(base.triangles.end(), {a, b, c});
+        }
+    }
+    Model& m = object.model;
+    auto push = [&m](Patch p) {
+        Vec3 sum;
+        for (size_t i = 0; i + 2 < p.triangles.size(); i += 3)
+            sum = sum + cross(p.vertices[p.triangles[i + 1]].position - p.vertices[p.triangles[i]].position,
+                              p.vertices[p.triangles[i + 2]].position - p.vertices[p.triangles[i]].position);
+        p.shade = faceShade(sum);
+        m.patches.push_back(std::move(p));
+    };
+    push(lid);
+    if (withBottom) push(base);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = outline[i], b = outline[(i + 1) % n];
+        if (!upward) std::swap(a, b);
+        const Vec3 a0{a.x, bottom.at(a.x, a.y), a.y}, b0{b.x, bottom.at(b.x, b.y), b.y};
+        const Vec3 a1{a.x, top.at(a.x, a.y), a.y}, b1{b.x, top.at(b.x, b.y), b.y};
+        Patch side;
+        side.material = sideMaterial;
+        const double run = length(b - a);
+        side.sExtent = run;
+        side.tExtent = std::max({a1.y - a0.y, b1.y - b0.y, 1e-6});
+        side.vertices = {{a0, 0, 0}, {b0, run, 0}, {b1, run, b1.y - b0.y}, {a1, 0, a1.y - a0.y}};
+        side.triangles = {0, 1, 2, 0, 2, 3};
+        push(side);
+    }
+    if (collide != Collide::None) solid(outline, top, bottom, collide);
+}
+
+void ObjectBuilder::cylinder(Vec3 baseCentre, double radius, double height, int segments, int side, int top,
+                             int bottom, Collide collide) {
+    shapes::cylinder(object.model, translation(baseCentre), radius, 0, height, segments, side, top, bottom, true);
+    if (collide == Collide::None) return;
+    std::vector<Vec2> outline;
+    for (int j = 0; j < 12; ++j) {
+        // Half a step turned, so no corner of the prism points along an axis.
+        const double a = 2 * pi * (j + 0.5) / 12;
+        outline.push_back({baseCentre.x + radius * std::cos(a), baseCentre.z - radius * std::sin(a)});
+    }
+    solid(outline, HeightPlane::flat(baseCentre.y + height), HeightPlane::flat(baseCentre.y), collide);
+}
+
+void ObjectBuilder::solid(const std::vector<Vec2>& outline, const HeightPlane& top, const HeightPlane& bottom,
+                          Collide collide) {
+    if (collide == Collide::None) return;
+    object.solids.push_back(makeSolid(object, placedOutline(place, outline), placedPlane(place, outline, top),
+                                      placedPlane(place, outline, bottom), collide));
+}
