@@ -1,4 +1,4 @@
-// Image toolkit, part 2: anti-aliased drawing primitives. Every shape is filled
+// Image toolkit, drawing: anti-aliased drawing primitives. Every shape is filled
 // from its signed distance, so edges get a one-pixel soft ramp without
 // supersampling. Coordinates are in pixels, x right and y down, pixel centres
 // at +0.5. Depends on image.h.

@@ -1,4 +1,4 @@
-// Image toolkit of the data generator, part 1: the RGBA8 picture record,
+// Image toolkit of the data generator, base: the RGBA8 picture record,
 // colours, compositing and resampling. Drawing (draw.h), text (text.h) and
 // file output (tga.h) build on it. Depends on stb_image_resize for resampling.
 #pragma once

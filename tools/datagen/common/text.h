@@ -1,4 +1,4 @@
-// Image toolkit, part 3: text rasterised from the system's DejaVu fonts
+// Image toolkit, text: text rasterised from the system's DejaVu fonts
 // (Debian package fonts-dejavu-core) with stb_truetype. No font file is kept
 // in the repository; a missing font stops the generator with a clear message.
 // Depends on image.h and draw.h (for Paint).

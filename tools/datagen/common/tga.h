@@ -1,4 +1,4 @@
-// Image toolkit, part 4: writing pictures as TGA files, the texture format of
+// Image toolkit, file output: writing pictures as TGA files, the texture format of
 // the game. Uncompressed true colour, bottom-up rows, the standard 18-byte
 // header. Depends on image.h.
 #pragma once
