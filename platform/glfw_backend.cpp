@@ -3,6 +3,8 @@
 // inside the buffer swap, key repeats are not reported).
 #include <GLFW/glfw3.h>
 
+#include <iostream>
+
 #include "platform/platform.h"
 
 namespace platform {
@@ -42,7 +44,15 @@ int toGlfw3Key(int gameKey) {
 
 class GlfwBackend final : public Backend {
 public:
-    bool init() override { return glfwInit() == GLFW_TRUE; }
+    bool init() override {
+        const bool ok = glfwInit() == GLFW_TRUE;
+        if (!ok) {
+            const char* description = nullptr;
+            glfwGetError(&description);
+            if (description) std::cout << "GLFW: " << description << std::endl;
+        }
+        return ok;
+    }
 
     VideoMode desktopMode() override {
         GLFWmonitor* monitor = glfwGetPrimaryMonitor();
