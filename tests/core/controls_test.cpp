@@ -126,7 +126,7 @@ TEST(Keys, HelpAndMenuExcludeEachOther) {
     keyCallback(platform::KeyTab, platform::Press);
     EXPECT_FALSE(hud().missionMenu);
     hud().fixtureOverlay = FixtureOverlay::Radio;  // a close-up keeps the menu shut
-    keyCallback(platform::KeyTab, platform::Press);
+    toggleMissionMenu();
     EXPECT_FALSE(hud().missionMenu);
 }
 
