@@ -112,6 +112,9 @@ const ObjCase objCases[] = {
      Floats(9, 0.0f), Floats(9, 0.0f), Floats{0, 0, 1, 1, 2, 2}, {}, {}},
 };
 
+// Test names and failure reports show the case by its name.
+void PrintTo(const ObjCase& c, std::ostream* out) { *out << c.name; }
+
 class ObjSnippet : public testing::TestWithParam<ObjCase> {};
 
 TEST_P(ObjSnippet, GivesItsArraysAndMessages) {
