@@ -119,6 +119,20 @@ TEST_F(JumpThroughTheTv, ThroughTheScreenToTheHeartAndBackPaysOnce) {
     for (int row = 1; row <= 9; ++row) EXPECT_EQ(hud().rewards[row], 1) << "the jump has no reward row";
 }
 
+// The television's switch lies inside the screen's cube: both fire in one
+// frame, the switch first (table order), then the open window takes the car in.
+TEST_F(JumpThroughTheTv, TwoCubesCanFireInTheSameFrame) {
+    missionProgress().flags[TvOn] = false;
+    game.frame();
+    missionState().tvJumpWindowStart = game.now();
+    placeFrontAxle(game, 133.0, -217.0, 0.0f, 42.0f, 300);
+    game.frame();
+    EXPECT_TRUE(missionProgress().flags[TvOn]);
+    EXPECT_EQ(hud().score, 1000);
+    EXPECT_TRUE(jumpArmed());
+    expectCarAt(148.5f, -401.0f, 0.0f);
+}
+
 TEST_F(JumpThroughTheTv, TheHeartUnarmedSendsTheCarIntoTheWorldBehindTheScreen) {
     enter(heart);
     EXPECT_TRUE(jumpArmed());

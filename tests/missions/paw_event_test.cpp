@@ -3,8 +3,6 @@
 // and the automatic event every 125 seconds.
 #include <gtest/gtest.h>
 
-#include <AL/al.h>
-
 #include "tests/missions/mission_game.h"
 
 namespace {
