@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "assets/assets.h"
+#include "audio/sound_bank.h"
 #include "core/controls.h"
 #include "core/game_loop.h"
 #include "missions/missions.h"
@@ -34,6 +35,15 @@ GameHarness::~GameHarness() {
 }
 
 CollisionMesh& GameHarness::collision(int region) { return collisionSet().meshes[region]; }
+
+void GameHarness::loadBeforeEntry(const std::string& dataFolder) {
+    loadCollisionSet(collisionSet(), dataFolder);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dataFolder);
+    shutdownSoundBank();
+    loadSoundBank();
+    std::filesystem::current_path(previous);
+}
 
 void GameHarness::start(const std::string& dataFolder) {
     const std::filesystem::path previous = std::filesystem::current_path();

@@ -28,6 +28,10 @@ public:
     // The collision mesh of one region, to be filled before start().
     CollisionMesh& collision(int region);
 
+    // What the game loads before its entry point, read from dataFolder: the
+    // collision set and the sound bank (silent without a device).
+    void loadBeforeEntry(const std::string& dataFolder);
+
     // The game's start-up (intro message, window, level, models, sounds), with
     // the working directory moved to dataFolder for its duration if one is given.
     void start(const std::string& dataFolder = "");

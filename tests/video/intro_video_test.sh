@@ -13,6 +13,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 FAILED=0
 
+quit_with_escape() {  # ends the game with Escape; kills it and fails if it will not end
+    local tries window
+    for tries in 1 2 3; do
+        window=$(timeout 10 xdotool search --sync --name Roomdrive 2>/dev/null | head -n 1)
+        [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null
+        sleep 0.3
+        xdotool key Escape 2>/dev/null
+        for _ in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || { wait "$GAME_PID"; return 0; }; sleep 0.1; done
+    done
+    echo "FAIL: the game did not end after Escape"; FAILED=1
+    kill -9 "$GAME_PID" 2>/dev/null; wait "$GAME_PID"
+}
+
 seconds_until_loop() {  # LOG START: waits for the game loop, prints the seconds it took
     local log=$1 start=$2
     for _ in $(seq 1 300); do
@@ -30,8 +43,7 @@ GAME_PID=$!
 took=$(seconds_until_loop "$work/nofilm.log" "$start")
 grep -Pzq "init video...\nCouldn't load video.\n" "$work/nofilm.log" || { echo "FAIL: no video message pair"; FAILED=1; }
 (( $(echo "$took < 5" | bc) )) || { echo "FAIL: without the film the loop took $took s"; FAILED=1; }
-xdotool search --name Roomdrive windowfocus --sync key Escape >/dev/null 2>&1
-wait "$GAME_PID"
+quit_with_escape
 
 # With the generated film.
 [ -f "$data/video/fullVideo_r.AVI" ] || { echo "FAIL: the film was not generated"; exit 1; }
@@ -49,8 +61,7 @@ for quarter in 512x384+0+0 512x384+512+0 512x384+0+384 512x384+512+384; do
     mean=$(convert "$work/film.png" -crop "$quarter" -format "%[fx:mean]" info:)
     (( $(echo "$mean > 0.05" | bc) )) || { echo "FAIL: quarter $quarter is dark ($mean)"; FAILED=1; }
 done
-xdotool search --name Roomdrive windowfocus --sync key Escape >/dev/null 2>&1
-wait "$GAME_PID"
+quit_with_escape
 
 if [ $FAILED -ne 0 ]; then
     cat "$work/nofilm.log" "$work/film.log" | grep -v "^loading texture\|^Error reading"
