@@ -34,6 +34,17 @@ wait_line() {
 # the first frame-rate line (after twenty frames) says the game is drawing.
 wait_for_frames() { wait_line "$1" "^FPS: "; sleep 1; }
 
+# wait_for_calibration LOG N: until the game has printed N frame-rate lines
+# (every F6 or F7 press starts a new calibration).
+wait_for_calibration() {
+    local log=$1 count=$2 waited=0
+    until [ "$(grep -c '^FPS: ' "$log")" -ge "$count" ]; do
+        sleep 0.2; waited=$((waited + 1))
+        if [ $waited -gt 600 ]; then echo "FAIL: no frame-rate line $count"; cat "$log"; return 1; fi
+    done
+    sleep 1
+}
+
 shoot() { import -window root "$shots/$1.png"; }
 
 # Escape is polled once per frame: hold it long enough for a slow frame to see it.
@@ -88,6 +99,10 @@ press F3; sleep 1.5; shoot wireframe
 press F3; sleep 1
 press v; sleep 1.5; shoot volumes
 press v; sleep 1.5; shoot game_again
+press F6; wait_for_calibration "$log" 2 || exit 1; shoot path_buffer_objects
+press F6; wait_for_calibration "$log" 3 || exit 1
+press F7; wait_for_calibration "$log" 4 || exit 1; shoot path_display_list
+press F7; wait_for_calibration "$log" 5 || exit 1
 press o; sleep 1.5; shoot end_screen
 hold_escape_and_wait "$log" || exit 1
 if grep -q "Open GL Error" "$log"; then echo "FAIL: OpenGL errors"; grep "Open GL Error" "$log" | sort | uniq -c; FAILED=1; fi
@@ -121,6 +136,11 @@ changed_grey=$(fraction_changed_to "$shots/game_again.png" "$shots/volumes.png" 
 expect_at_least "volumes: grey lines appear"     "$changed_grey" 0.0005
 expect_at_most  "volumes: only lines"            "$changed_grey" 0.2
 expect_at_most  "volumes: gone again with V"     "$(fraction_differing "$game" "$shots/game_again.png" 1024x680+0+0 4%)" 0.02
+
+# F6 and F7: buffer objects and the display list draw the same picture as the
+# vertex arrays (the heart monitor, which scrolls, is left out).
+expect_at_most  "buffer objects draw the same"   "$(fraction_differing "$game" "$shots/path_buffer_objects.png" 1024x680+0+0 4%)" 0.01
+expect_at_most  "display list draws the same"    "$(fraction_differing "$game" "$shots/path_display_list.png" 1024x680+0+0 4%)" 0.01
 
 # O: the first end screen over the whole window.
 expect_at_least "end screen fills the window"    "$(fraction_near "$shots/end_screen.png" 1024x768+0+0 'rgb(200,40,160)' 6%)" 0.97
