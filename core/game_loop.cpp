@@ -163,10 +163,10 @@ bool runFrame() {
     commitMove(moveStep(static_cast<float>(g.timing.frameFactor)));
     pawStep();
     gameClockStep();
-    if (platform::hasGraphics()) {
-        buildShadowVolume();
-        renderFrame();
-    }
+    // Without a window these draw nothing but still keep the HUD's own clock
+    // (pointer hiding, the menu after a reward, the score pulse).
+    buildShadowVolume();
+    renderFrame();
     platform::swapBuffers();  // the key and mouse callbacks run in here
     frameTimingStep();
     return platform::getKey(platform::KeyEsc) == platform::Release && platform::windowOpened();

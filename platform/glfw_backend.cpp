@@ -78,6 +78,9 @@ public:
         window = glfwCreateWindow(width, height, "Roomdrive", monitor, nullptr);
         if (!window) return false;
         glfwMakeContextCurrent(window);
+        // A key tapped between two polls still reads as pressed at the next
+        // poll: frames can be slower than a quick tap (Escape, a short W).
+        glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
         glfwSetKeyCallback(window, onKey);
         glfwSetCursorPosCallback(window, onCursor);
         glfwSetMouseButtonCallback(window, onMouseButton);
