@@ -53,36 +53,36 @@ void put16(std::vector<uint8_t>& out, int value) {
 }
 
 // One pixel as the file stores it: grey, or blue-green-red(-alpha).
-std::vector<uint8_t> filePixel(const TgaSpec& spec, int x, int y) {
-    const uint8_t* p = &spec.pixels[(static_cast<std::size_t>(y) * spec.width + x) * spec.channels];
-    if (spec.channels == 1) return {p[0]};
-    if (spec.channels == 3) return {p[2], p[1], p[0]};
+std::vector<uint8_t> filePixel(const TgaLayout& layout, int x, int y) {
+    const uint8_t* p = &layout.pixels[(static_cast<std::size_t>(y) * layout.width + x) * layout.channels];
+    if (layout.channels == 1) return {p[0]};
+    if (layout.channels == 3) return {p[2], p[1], p[0]};
     return {p[2], p[1], p[0], p[3]};
 }
 
 }  // namespace
 
-std::vector<uint8_t> encodeTga(const TgaSpec& spec) {
+std::vector<uint8_t> encodeTga(const TgaLayout& layout) {
     std::vector<uint8_t> out;
     out.push_back(0);  // no image id
     out.push_back(0);  // no colour map
-    const bool grey = spec.channels == 1;
-    out.push_back(static_cast<uint8_t>((grey ? 3 : 2) + (spec.rle ? 8 : 0)));
-    for (int i = 0; i < 5; ++i) out.push_back(0);  // colour map spec
+    const bool grey = layout.channels == 1;
+    out.push_back(static_cast<uint8_t>((grey ? 3 : 2) + (layout.rle ? 8 : 0)));
+    for (int i = 0; i < 5; ++i) out.push_back(0);  // colour map layout
     put16(out, 0);
     put16(out, 0);
-    put16(out, spec.width);
-    put16(out, spec.height);
-    out.push_back(static_cast<uint8_t>(spec.channels * 8));
-    out.push_back(static_cast<uint8_t>((spec.channels == 4 ? 8 : 0) | (spec.topRowFirst ? 0x20 : 0)));
+    put16(out, layout.width);
+    put16(out, layout.height);
+    out.push_back(static_cast<uint8_t>(layout.channels * 8));
+    out.push_back(static_cast<uint8_t>((layout.channels == 4 ? 8 : 0) | (layout.topRowFirst ? 0x20 : 0)));
 
     // Rows in file order, then packed raw or run-length.
     std::vector<std::vector<uint8_t>> sequence;
-    for (int r = 0; r < spec.height; ++r) {
-        const int y = spec.topRowFirst ? r : spec.height - 1 - r;
-        for (int x = 0; x < spec.width; ++x) sequence.push_back(filePixel(spec, x, y));
+    for (int r = 0; r < layout.height; ++r) {
+        const int y = layout.topRowFirst ? r : layout.height - 1 - r;
+        for (int x = 0; x < layout.width; ++x) sequence.push_back(filePixel(layout, x, y));
     }
-    if (!spec.rle) {
+    if (!layout.rle) {
         for (const auto& pixel : sequence) out.insert(out.end(), pixel.begin(), pixel.end());
         return out;
     }

@@ -43,7 +43,7 @@ void writeFile(const std::filesystem::path& path, const std::string& content);
 void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& content);
 
 // A TGA image described top row first, as one looks at it.
-struct TgaSpec {
+struct TgaLayout {
     int width = 0;
     int height = 0;
     int channels = 3;            // 1 grey, 3 BGR, 4 BGRA in the file
@@ -51,7 +51,7 @@ struct TgaSpec {
     bool topRowFirst = false;    // the file's row order (descriptor bit 5)
     std::vector<uint8_t> pixels; // top row first, channels per pixel, R G B (A) or grey
 };
-std::vector<uint8_t> encodeTga(const TgaSpec& spec);
+std::vector<uint8_t> encodeTga(const TgaLayout& layout);
 
 // A width x height image whose every pixel differs: channel values derived from
 // x, y and the channel number.

@@ -14,7 +14,7 @@
 namespace {
 
 using assets_test::CoutCapture;
-using assets_test::TgaSpec;
+using assets_test::TgaLayout;
 using Lines = std::vector<std::string>;
 
 GLFWwindow* window = nullptr;
@@ -113,16 +113,16 @@ protected:
         platform::useBackend(platform::glfwBackend());  // ours dies with the fixture
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
-    void writeTga(const std::string& path, const TgaSpec& spec) {
-        assets_test::writeFile(path, assets_test::encodeTga(spec));
+    void writeTga(const std::string& path, const TgaLayout& layout) {
+        assets_test::writeFile(path, assets_test::encodeTga(layout));
     }
-    TgaSpec rgbSpec(int width, int height, bool topRowFirst = false) {
-        TgaSpec spec;
-        spec.width = width;
-        spec.height = height;
-        spec.topRowFirst = topRowFirst;
-        spec.pixels = assets_test::patternPixels(width, height, 3);
-        return spec;
+    TgaLayout rgbSpec(int width, int height, bool topRowFirst = false) {
+        TgaLayout layout;
+        layout.width = width;
+        layout.height = height;
+        layout.topRowFirst = topRowFirst;
+        layout.pixels = assets_test::patternPixels(width, height, 3);
+        return layout;
     }
 
     HiddenWindowBackend backend;
@@ -150,8 +150,8 @@ TEST_F(GlTextures, NonPowerOfTwoIsRescaled) {
 }
 
 TEST_F(GlTextures, BothRowOrdersGiveTheSameUprightImage) {
-    const TgaSpec bottomUp = rgbSpec(4, 4, false);
-    const TgaSpec topDown = rgbSpec(4, 4, true);
+    const TgaLayout bottomUp = rgbSpec(4, 4, false);
+    const TgaLayout topDown = rgbSpec(4, 4, true);
     writeTga("bottom_up.tga", bottomUp);
     writeTga("top_down.tga", topDown);
     const GLuint a = loadInto("bottom_up.tga");
@@ -167,7 +167,7 @@ TEST_F(GlTextures, BothRowOrdersGiveTheSameUprightImage) {
 }
 
 TEST_F(GlTextures, RleAndGreyAndAlphaLoad) {
-    TgaSpec grey;
+    TgaLayout grey;
     grey.width = 4;
     grey.height = 2;
     grey.channels = 1;
@@ -178,7 +178,7 @@ TEST_F(GlTextures, RleAndGreyAndAlphaLoad) {
     ASSERT_NE(g, 0u);
     EXPECT_EQ(readLevel0(g, GL_LUMINANCE, 1), (std::vector<uint8_t>{20, 30, 40, 50, 10, 10, 10, 10}));
 
-    TgaSpec rgba;
+    TgaLayout rgba;
     rgba.width = 2;
     rgba.height = 2;
     rgba.channels = 4;

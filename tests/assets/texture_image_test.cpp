@@ -8,7 +8,7 @@
 
 namespace {
 
-using assets_test::TgaSpec;
+using assets_test::TgaLayout;
 
 // The expected decoded pixels: the picture's rows bottom first.
 std::vector<uint8_t> bottomFirst(const std::vector<uint8_t>& topFirst, int width, int height, int channels) {
@@ -41,30 +41,30 @@ const TgaCase tgaCases[] = {
 TEST(TextureImage, EveryKindDecodesBottomRowFirst) {
     for (const TgaCase& c : tgaCases) {
         SCOPED_TRACE(c.name);
-        TgaSpec spec;
-        spec.width = 8;
-        spec.height = 4;
-        spec.channels = c.channels;
-        spec.rle = c.rle;
-        spec.topRowFirst = c.topRowFirst;
-        spec.pixels = assets_test::patternPixels(8, 4, c.channels);
+        TgaLayout layout;
+        layout.width = 8;
+        layout.height = 4;
+        layout.channels = c.channels;
+        layout.rle = c.rle;
+        layout.topRowFirst = c.topRowFirst;
+        layout.pixels = assets_test::patternPixels(8, 4, c.channels);
         if (c.rle)  // give the encoder runs to pack
-            for (int x = 0; x < 6 * c.channels; ++x) spec.pixels[x] = 200;
-        const auto image = decode(assets_test::encodeTga(spec));
+            for (int x = 0; x < 6 * c.channels; ++x) layout.pixels[x] = 200;
+        const auto image = decode(assets_test::encodeTga(layout));
         ASSERT_TRUE(image.has_value());
         EXPECT_EQ(image->width, 8);
         EXPECT_EQ(image->height, 4);
         EXPECT_EQ(image->channels, c.channels);
-        EXPECT_EQ(image->pixels, bottomFirst(spec.pixels, 8, 4, c.channels));
+        EXPECT_EQ(image->pixels, bottomFirst(layout.pixels, 8, 4, c.channels));
     }
 }
 
 TEST(TextureImage, NonPowerOfTwoIsScaledUp) {
-    TgaSpec spec;
-    spec.width = 5;
-    spec.height = 3;
-    spec.pixels.assign(5 * 3 * 3, 90);
-    const auto image = decode(assets_test::encodeTga(spec));
+    TgaLayout layout;
+    layout.width = 5;
+    layout.height = 3;
+    layout.pixels.assign(5 * 3 * 3, 90);
+    const auto image = decode(assets_test::encodeTga(layout));
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 8);
     EXPECT_EQ(image->height, 4);
@@ -72,12 +72,12 @@ TEST(TextureImage, NonPowerOfTwoIsScaledUp) {
 }
 
 TEST(TextureImage, LargeImagesAreCappedAtTheGivenSize) {
-    TgaSpec spec;
-    spec.width = 40;
-    spec.height = 2;
-    spec.channels = 1;
-    spec.pixels.assign(80, 10);
-    const auto image = decode(assets_test::encodeTga(spec), 16);
+    TgaLayout layout;
+    layout.width = 40;
+    layout.height = 2;
+    layout.channels = 1;
+    layout.pixels.assign(80, 10);
+    const auto image = decode(assets_test::encodeTga(layout), 16);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 16);
     EXPECT_EQ(image->height, 2);
@@ -85,14 +85,14 @@ TEST(TextureImage, LargeImagesAreCappedAtTheGivenSize) {
 
 TEST(TextureImage, ScalingKeepsTheRowOrder) {
     // Top half white, bottom half black, at a size that must be rescaled.
-    TgaSpec spec;
-    spec.width = 3;
-    spec.height = 6;
-    spec.channels = 1;
-    spec.topRowFirst = true;
+    TgaLayout layout;
+    layout.width = 3;
+    layout.height = 6;
+    layout.channels = 1;
+    layout.topRowFirst = true;
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 3; ++x) spec.pixels.push_back(y < 3 ? 255 : 0);
-    const auto image = decode(assets_test::encodeTga(spec));
+        for (int x = 0; x < 3; ++x) layout.pixels.push_back(y < 3 ? 255 : 0);
+    const auto image = decode(assets_test::encodeTga(layout));
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->height, 8);
     EXPECT_EQ(image->pixels.front(), 0);   // bottom row first
@@ -110,11 +110,11 @@ TEST(TextureImage, PowerOfTwoSizes) {
 }
 
 TEST(TextureImage, BrokenFilesAreRefused) {
-    TgaSpec spec;
-    spec.width = 4;
-    spec.height = 4;
-    spec.pixels = assets_test::patternPixels(4, 4, 3);
-    std::vector<uint8_t> file = assets_test::encodeTga(spec);
+    TgaLayout layout;
+    layout.width = 4;
+    layout.height = 4;
+    layout.pixels = assets_test::patternPixels(4, 4, 3);
+    std::vector<uint8_t> file = assets_test::encodeTga(layout);
     EXPECT_FALSE(decode({}).has_value());
     EXPECT_FALSE(decode(std::vector<uint8_t>(file.begin(), file.begin() + 10)).has_value());
     std::vector<uint8_t> badType = file;
@@ -126,11 +126,11 @@ TEST(TextureImage, BrokenFilesAreRefused) {
 }
 
 TEST(TextureImage, HugeHeadersAreRefusedBeforeDecoding) {
-    TgaSpec spec;
-    spec.width = 4;
-    spec.height = 4;
-    spec.pixels = assets_test::patternPixels(4, 4, 3);
-    std::vector<uint8_t> file = assets_test::encodeTga(spec);
+    TgaLayout layout;
+    layout.width = 4;
+    layout.height = 4;
+    layout.pixels = assets_test::patternPixels(4, 4, 3);
+    std::vector<uint8_t> file = assets_test::encodeTga(layout);
     file[12] = 0xff;  // width 65535
     file[13] = 0xff;
     file[14] = 0xff;  // height 65535
@@ -143,11 +143,11 @@ TEST(TextureFile, MissingFileFailsWithoutAWindow) {
     EXPECT_FALSE(loadTextureFile("models/none.tga"));
     std::filesystem::create_directories("models/dir.tga");
     EXPECT_FALSE(loadTextureFile("models/dir.tga"));
-    TgaSpec spec;
-    spec.width = 2;
-    spec.height = 2;
-    spec.pixels = assets_test::patternPixels(2, 2, 3);
-    assets_test::writeFile("models/ok.tga", assets_test::encodeTga(spec));
+    TgaLayout layout;
+    layout.width = 2;
+    layout.height = 2;
+    layout.pixels = assets_test::patternPixels(2, 2, 3);
+    assets_test::writeFile("models/ok.tga", assets_test::encodeTga(layout));
     EXPECT_TRUE(loadTextureFile("models/ok.tga"));
 }
 
