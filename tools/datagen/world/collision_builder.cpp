@@ -145,6 +145,15 @@ bool cuts(const Solid& surface, const Solid& cutter, const std::vector<Vec2>& ov
     return cutterBottom < topMax + carClearance && cutterTop > topMin + 0.01;
 }
 
+// Does `below` reach up to the underside of `overhang` where they overlap?
+bool supports(const Solid& overhang, const Solid& below, const std::vector<Vec2>& overlap) {
+    for (const Vec2& q : overlap) {
+        const double underside = overhang.bottom.at(q.x, q.y);
+        if (below.top.at(q.x, q.y) < underside - 0.05 || below.bottom.at(q.x, q.y) >= underside) return false;
+    }
+    return true;
+}
+
 void addFan(std::vector<CollisionTriangle>& out, const std::vector<Vec2>& piece, const HeightPlane& height, bool up,
             const std::string& owner) {
     // Fan from the vertex that gives the fattest first triangle; thin slivers
@@ -175,7 +184,7 @@ std::vector<CollisionTriangle> collisionSurfaces(const std::vector<Solid>& solid
         const Solid& s = solids[i];
         if (s.walkable) {
             std::vector<std::vector<Vec2>> pieces{s.footprint};
-            for (size_t j = 0; j < solids.size(); ++j) {
+            for (size_t j = 0; j < solids.size() && s.cuttable; ++j) {
                 if (j == i || !solids[j].blocks || !overlaps(box[i], box[j])) continue;
                 const std::vector<Vec2> overlap = polygon::intersection(s.footprint, solids[j].footprint);
                 if (overlap.empty() || !cuts(s, solids[j], overlap)) continue;
@@ -191,7 +200,24 @@ std::vector<CollisionTriangle> collisionSurfaces(const std::vector<Solid>& solid
             }
             for (const auto& piece : pieces) addFan(out, piece, s.top, true, s.owner);
         }
-        if (s.underside) addFan(out, s.footprint, s.bottom, false, s.owner);
+        if (s.underside) {
+            // Where something below reaches up to the underside (a leg, a
+            // cupboard), there is no underside: the car meets that thing as a
+            // wall, and a downward face would hide the top above from the query.
+            std::vector<std::vector<Vec2>> pieces{s.footprint};
+            for (size_t j = 0; j < solids.size(); ++j) {
+                if (j == i || !solids[j].blocks || !overlaps(box[i], box[j])) continue;
+                const std::vector<Vec2> overlap = polygon::intersection(s.footprint, solids[j].footprint);
+                if (overlap.empty() || !supports(s, solids[j], overlap)) continue;
+                std::vector<std::vector<Vec2>> next;
+                for (const auto& piece : pieces)
+                    for (auto& rest : overlaps(bounds(piece), box[j]) ? polygon::difference(piece, solids[j].footprint)
+                                                                       : std::vector<std::vector<Vec2>>{piece})
+                        next.push_back(std::move(rest));
+                pieces = std::move(next);
+            }
+            for (const auto& piece : pieces) addFan(out, piece, s.bottom, false, s.owner);
+        }
     }
     return out;
 }

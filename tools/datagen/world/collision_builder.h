@@ -36,6 +36,7 @@ struct Solid {
     bool walkable = true;          // its top is a surface
     bool underside = false;        // its bottom faces down into the mesh (an overhang)
     bool blocks = true;            // cuts the surfaces it stands on or hangs low over
+    bool cuttable = true;          // false: its top stays whole whatever stands on it (the bedrock)
     std::string owner;             // the object it belongs to (for messages and the map)
 };
 

@@ -17,10 +17,14 @@
 //     book, a note in the far corner;
 //   - a sunken play pit (y -22, a deep corner at -40) in the middle, with the
 //     start of the second orange track, the jump ramp, which climbs out of the
-//     pit onto the television sideboard (y 50);
+//     pit over the television sideboard (y 45), through the switch;
 //   - in front of the sideboard a wooden crate (y 10) and a shoebox (y 11.94,
 //     letter P); behind the television screen lies the TV world with the heart.
 #pragma once
+
+#include <cmath>
+
+#include "tools/datagen/world/geometry.h"
 
 namespace layout {
 
@@ -32,7 +36,7 @@ inline constexpr double deepPitY = -40.0;
 inline constexpr double groundBottom = -50.0;   // every floor piece is a block down to here
 inline constexpr double bookcaseTop = 68.0;
 inline constexpr double radioShelfY = 32.0;
-inline constexpr double sideboardTop = 50.0;
+inline constexpr double sideboardTop = 45.0;  // below the jump track, which crosses over it
 inline constexpr double crateTop = 10.0;
 inline constexpr double shoeboxTop = 11.94;
 inline constexpr double tvWorldY = 10.0;
@@ -47,7 +51,7 @@ inline constexpr double wallHeight = 210.0;
 
 // The podium: x < 24 over the whole depth, plus a strip at the front.
 inline constexpr double podiumEdgeX = 24.0;
-inline constexpr double podiumFrontEdgeX = 42.3;
+inline constexpr double podiumFrontEdgeX = 68.3;
 inline constexpr double podiumFrontBackZ = -40.3;
 
 // The pit.
@@ -56,10 +60,10 @@ inline constexpr double deepX0 = 100.1, deepZ0 = -64.3;               // deep co
 inline constexpr double deepRampX0 = 103.4, deepRampX1 = 117.8, deepRampZ0 = -100.3;  // ramp down to the deep corner
 
 // The pit's entry ramp (from the floor at its front edge down to the pit floor).
-inline constexpr double pitRampX0 = 52.3, pitRampX1 = 64.7, pitRampZ0 = -80.3;
+inline constexpr double pitRampX0 = 72.3, pitRampX1 = 84.7, pitRampZ0 = -80.3;
 
 // Ramp from the podium's front strip down to the floor.
-inline constexpr double rampAX1 = 66.7, rampAZ0 = -15.1, rampAZ1 = -2.9;
+inline constexpr double rampAX1 = 92.7, rampAZ0 = -15.1, rampAZ1 = -2.9;
 // Ramp from the podium's edge down to the floor, at the back.
 inline constexpr double rampBX1 = 47.6, rampBZ0 = -186.8, rampBZ1 = -174.4;
 
@@ -72,21 +76,34 @@ inline constexpr double cornerRightX = -3.9;
 inline constexpr double radioBayX0 = -27.3, radioBayX1 = -5.9, radioBayTop = 56.0;
 
 // The climbing track from the podium strip to the top of the bookcase.
-inline constexpr double climbFootX = 38.7;
+inline constexpr double climbFootX = 52.7;
 inline constexpr double climbZ0 = -30.9, climbZ1 = -20.9;
 
 // The television sideboard, the television, the crate and the shoebox.
 inline constexpr double sideboardX0 = 112.3, sideboardX1 = 162.1, sideboardFrontZ = -212.2;
-inline constexpr double tvX0 = 116.4, tvX1 = 158.2, tvFrontZ = -246.3, tvTop = 88.0;
+inline constexpr double tvX0 = 116.4, tvX1 = 158.2, tvFrontZ = -246.3, tvTop = 83.0;
 inline constexpr double crateX0 = 116.1, crateX1 = 140.2, crateZ1 = -189.8;
 inline constexpr double shoeboxX0 = 143.1, shoeboxX1 = 159.3, shoeboxZ1 = -196.2;
 
-// The jump track: straight at heading 25 from the pit to the sideboard's front.
+// The jump track: straight at heading 25 from the pit, up over the
+// sideboard's front edge, ending in the air above the sideboard. Its slope
+// stays the same all the way through the television switch's and the TV
+// jump's triggers: a car on a steady slope keeps to the road, while one
+// leaving the top of a ramp is thrown upwards (above the TV jump's trigger
+// when boosted).
 inline constexpr double jumpHeading = 25.0;
-inline constexpr double jumpEndX = 131.2, jumpEndZ = -212.2;  // on the sideboard's front edge
-inline constexpr double jumpLength = 123.5;                   // along the heading, back to its start in the pit
+inline constexpr double jumpEndX = 131.2, jumpEndZ = -212.2;  // where it crosses the sideboard's front edge
+inline constexpr double jumpLength = 123.5;                   // from its start in the pit to that edge
+inline constexpr double jumpTotalLength = 131.8;              // to its end above the sideboard (below 55 there)
 inline constexpr double jumpFlat = 20.0;                      // its first part lies flat on the pit floor
+inline constexpr double jumpEaseIn = 14.0;
+inline constexpr double jumpSwitchHeight = 52.37;             // the road's height at the television switch's trigger
 inline constexpr double jumpHalfWidth = 6.1;
+// Where the jump track starts, in the pit.
+inline Vec2 jumpTrackStart() {
+    const double th = radians(jumpHeading);
+    return {jumpEndX - std::sin(th) * jumpLength, jumpEndZ + std::cos(th) * jumpLength};
+}
 
 // The world behind the television.
 inline constexpr double tvWorldRoadX0 = 127.4, tvWorldRoadX1 = 174.1;

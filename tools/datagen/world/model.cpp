@@ -89,7 +89,8 @@ BuiltModel buildModel(const Model& model) {
     const int cell = model.tiled ? size : size / grid;
     if (cell < 8) throw std::runtime_error("too many materials for the texture of " + model.name);
 
-    built.texture = makeImage(size, size, rgb(128, 128, 128));
+    built.texture = makeImage(size, size, rgb(128, 128, 128, 0));
+    bool seeThrough = false;
     if (model.tiled) {
         if (model.materials.size() != 1) throw std::runtime_error("a tiled model has one material: " + model.name);
         built.texture = model.materials[0].paint(size, size);
@@ -99,8 +100,19 @@ BuiltModel buildModel(const Model& model) {
         for (size_t i = 0; i < tiles.size(); ++i) {
             Image tile = paintTile(model.materials[tiles[i].material], cell);
             shadeImage(tile, tiles[i].shade);
-            drawImage(built.texture, tile, static_cast<int>(i % grid) * cell, static_cast<int>(i / grid) * cell);
+            // Copied, not blended: a see-through material keeps its alpha.
+            const int x0 = static_cast<int>(i % grid) * cell, y0 = static_cast<int>(i / grid) * cell;
+            for (int y = 0; y < cell; ++y)
+                for (int x = 0; x < cell; ++x) {
+                    const uint8_t* src = &tile.pixels[(static_cast<size_t>(y) * cell + x) * 4];
+                    uint8_t* dst = &built.texture.pixels[(static_cast<size_t>(y0 + y) * size + x0 + x) * 4];
+                    std::copy(src, src + 4, dst);
+                    seeThrough = seeThrough || src[3] != 255;
+                }
         }
+        // An opaque model's texture stays opaque where no tile lies.
+        if (!seeThrough)
+            for (size_t i = 3; i < built.texture.pixels.size(); i += 4) built.texture.pixels[i] = 255;
     }
 
     // Vertex slots are shared by equal corners only.
@@ -156,7 +168,7 @@ BuiltModel buildModel(const Model& model) {
                 v.position = c->position;
                 v.normal = n;
                 double s = c->s * sScale, t = c->t * tScale;
-                if (model.tiled) {
+                if (model.tiled && model.roomProjection) {
                     // Repeated materials are laid in room coordinates, so that
                     // neighbouring pieces continue the pattern without a seam.
                     const Vec3 q = c->position;
@@ -172,7 +184,7 @@ BuiltModel buildModel(const Model& model) {
                     }
                     s *= sScale;
                     t *= tScale;
-                } else {
+                } else if (!model.tiled) {
                     s = std::clamp(s, 0.0, 1.0);
                     t = std::clamp(t, 0.0, 1.0);
                 }

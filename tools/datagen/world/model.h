@@ -49,6 +49,7 @@ struct Model {
     std::string name;                 // for messages only
     int textureSize = 512;
     bool tiled = false;               // one material repeated with texture wrap, no atlas
+    bool roomProjection = true;       // tiled: lay the repeat in room coordinates (else along each patch's s, t)
     std::vector<Material> materials;
     std::vector<Patch> patches;
 

@@ -79,6 +79,23 @@ void addPieces(World& world, const std::string& name, const Material& topMateria
     for (const Piece& p : pieces) sideQuads(sides.model, 0, p);
 }
 
+// The bedrock: one surface deep inside the solid ground, under every level of
+// the room, which nothing cuts. A wheel pushed into an obstacle's footprint
+// (where the floor is cut out) then still has ground below: the query treats
+// the obstacle as a wall and keeps the wheel where it is, instead of letting
+// it sink out of reach under the floor.
+void describeBedrock(World& world) {
+    Solid rock;
+    rock.footprint = rectangle(roomLeft, roomRight, roomBack, roomFront);
+    rock.top = HeightPlane::flat(groundBottom + 2);
+    rock.bottom = HeightPlane::flat(groundBottom);
+    rock.walkable = true;
+    rock.blocks = false;
+    rock.cuttable = false;
+    rock.owner = "bedrock";
+    world.extraSolids.push_back(rock);
+}
+
 void describeWalls(World& world) {
     const Material paper = paint::material(
         "wallpaper", paint::wallpaper(rgb(236, 226, 190), rgb(196, 214, 226), rgb(240, 200, 120), 41), 60);
@@ -234,6 +251,7 @@ void describeRoomShell(World& world) {
     addPieces(world, "pit", paint::material("pit_carpet", paint::carpet(rgb(70, 110, 190), 31), 40),
               paint::material("pit_wall", paint::fabric(rgb(90, 150, 210), rgb(70, 125, 190), 37, 24), 25), pitPieces,
               512);
+    describeBedrock(world);
     describeWalls(world);
     describeSkirting(world);
     describeWindow(world);

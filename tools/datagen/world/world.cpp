@@ -100,10 +100,38 @@ void ObjectBuilder::box(Vec3 min, Vec3 max, const shapes::BoxPaint& paint, Colli
                 const Vec3 p = to.point({x, y, z});
                 corners.push_back({p.x, p.z});
             }
-    const HeightPlane top = HeightPlane::through(to.point({min.x, max.y, max.z}), to.point({max.x, max.y, max.z}),
-                                                 to.point({max.x, max.y, min.z}));
-    const HeightPlane bottom = HeightPlane::through(to.point({min.x, min.y, max.z}), to.point({max.x, min.y, max.z}),
-                                                    to.point({max.x, min.y, min.z}));
+    // The top is the face turned most upwards (the box may lie on its side).
+    const Vec3 faceCorners[6][3] = {
+        {{min.x, max.y, max.z}, {max.x, max.y, max.z}, {max.x, max.y, min.z}},  // +y
+        {{min.x, min.y, min.z}, {max.x, min.y, min.z}, {max.x, min.y, max.z}},  // -y
+        {{min.x, min.y, max.z}, {max.x, min.y, max.z}, {max.x, max.y, max.z}},  // +z
+        {{max.x, min.y, min.z}, {min.x, min.y, min.z}, {min.x, max.y, min.z}},  // -z
+        {{max.x, min.y, max.z}, {max.x, min.y, min.z}, {max.x, max.y, min.z}},  // +x
+        {{min.x, min.y, min.z}, {min.x, min.y, max.z}, {min.x, max.y, max.z}},  // -x
+    };
+    int up = 0, down = 0;
+    double upY = -2, downY = 2;
+    for (int f = 0; f < 6; ++f) {
+        const Vec3 a = to.point(faceCorners[f][0]), b = to.point(faceCorners[f][1]), c = to.point(faceCorners[f][2]);
+        const double ny = normalised(cross(b - a, c - a)).y * (to.determinant() < 0 ? -1 : 1);
+        if (ny > upY) upY = ny, up = f;
+        if (ny < downY) downY = ny, down = f;
+    }
+    auto plane = [&](int f) {
+        return HeightPlane::through(to.point(faceCorners[f][0]), to.point(faceCorners[f][1]), to.point(faceCorners[f][2]));
+    };
+    // A box tilted well off the level (a leaning lid) stands for the space it
+    // takes: flat at its highest and lowest corners over its whole outline.
+    double yMin = to.point(min).y, yMax = yMin;
+    for (double x : {min.x, max.x})
+        for (double y : {min.y, max.y})
+            for (double z : {min.z, max.z}) {
+                yMin = std::min(yMin, to.point({x, y, z}).y);
+                yMax = std::max(yMax, to.point({x, y, z}).y);
+            }
+    const bool level = upY > 0.999;
+    const HeightPlane top = level ? plane(up) : HeightPlane::flat(yMax);
+    const HeightPlane bottom = level ? plane(down) : HeightPlane::flat(yMin);
     object.solids.push_back(makeSolid(object, convexHull(corners), top, bottom, collide));
 }
 

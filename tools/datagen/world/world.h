@@ -40,7 +40,7 @@ struct WorldObject {
 
 struct World {
     std::vector<WorldObject> objects;
-    std::vector<Solid> extraSolids;  // collision that belongs to no drawn object (none in our room)
+    std::vector<Solid> extraSolids;  // collision that belongs to no drawn object (the bedrock)
 
     WorldObject& add(WorldObject object);
     std::vector<Solid> allSolids() const;

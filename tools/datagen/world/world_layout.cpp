@@ -6,5 +6,10 @@
 World describeWorld() {
     World world;
     describeRoomShell(world);
+    describeTracksAndRamps(world);
+    describePodium(world);
+    describeFloor(world);
+    describeTvWorld(world);
+    describePointers(world);
     return world;
 }
