@@ -11,3 +11,4 @@ void describePodium(World& world);         // lamp, telephone, table, glasses, b
 void describeFloor(World& world);          // notebook, letters, cup, record player, books, crate, sideboard, TV
 void describeTvWorld(World& world);        // the world behind the television and the heart
 void describePointers(World& world);       // the seventeen pointer objects
+void describeDecor(World& world);          // posters, rug, toys, the record player's lid, a jar of marbles

@@ -227,15 +227,19 @@ void describeRecordPlayer(World& world) {
         Image img = paint::wood(rgb(120, 70, 40), rgb(80, 45, 25), 1309)(w, h);
         TextStyle label;
         label.face = FontFace::SansBold;
-        label.size = h * 0.32f;
+        label.size = h * 0.3f;
         label.color = rgb(235, 215, 160);
-        drawText(img, "33  45  78", w * 0.62f, h * 0.62f, label);
-        for (int k = 0; k < 3; ++k) fillCircle(img, {w * (0.08f + 0.07f * k), h * 0.5f}, h * 0.18f, rgb(200, 200, 205));
+        label.align = Align::Right;
+        drawText(img, "33  45  78", w * 0.95f, h * 0.62f, label);
+        for (int k = 0; k < 3; ++k) {
+            fillCircle(img, {w * (0.07f + 0.08f * k), h * 0.5f}, h * 0.16f, rgb(200, 200, 205));
+            fillRect(img, {w * (0.07f + 0.08f * k) - 1.5f, h * 0.36f, w * (0.07f + 0.08f * k) + 1.5f, h * 0.5f}, rgb(60, 60, 60));
+        }
         return img;
     }, (playerX1 - playerX0) / playerTop));
     shapes::BoxPaint body = shapes::sameOnAllFaces(wood);
     body.top = deck;
-    body.front = front;
+    body.back = front;  // its controls face the way the car comes (-z)
     b.box({playerX0, floorY, playerZ0}, {playerX1, playerTop, playerZ1}, body, Collide::Block);
     shapes::cylinder(o.model, translation(platterCentre), 10.0, 0, 0.5, 40, chrome, rubber, chrome, false);
     // The tone arm from its pivot at the back right, resting at the record's edge.

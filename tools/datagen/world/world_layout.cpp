@@ -10,6 +10,7 @@ World describeWorld() {
     describePodium(world);
     describeFloor(world);
     describeTvWorld(world);
+    describeDecor(world);
     describePointers(world);
     return world;
 }
