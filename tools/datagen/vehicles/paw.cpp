@@ -128,8 +128,8 @@ Model toe(int number) {
     m.textureSize = 128;
     const int skin = m.use(paint::material("toe", toeFur(41 + number), 0, false));
     // A bean pointing forward from the joint, a little flattened.
-    const double size = number == 5 ? 0.5 : (number == 1 ? 0.58 : 0.66);
-    shapes::ellipsoid(m, translation({0, -0.1, -0.75}), {size, size * 0.8, 0.9}, 8, 12, skin);
+    const double size = number == 5 ? 0.7 : (number == 1 ? 0.85 : 0.95);
+    shapes::ellipsoid(m, translation({0, -0.25, -1.05}), {size, size * 0.8, 1.35}, 8, 12, skin);
     return m;
 }
 
@@ -138,18 +138,11 @@ Model nail() {
     m.name = "claw";
     m.textureSize = 64;
     const int c = m.use(paint::material("claw", claw(51), 0, false));
-    // A curved hook out of the toe's tip: a tube that narrows and bends down.
-    std::vector<Vec3> path;
-    for (int k = 0; k <= 6; ++k) {
-        const double t = k / 6.0;
-        path.push_back({0, -0.05 - 0.55 * t * t, -1.35 - 0.8 * t});
-    }
-    // The tube has one radius; taper it by drawing three shrinking pieces.
-    for (int piece = 0; piece < 3; ++piece) {
-        std::vector<Vec3> part(path.begin() + piece * 2, path.begin() + piece * 2 + 3);
-        shapes::tube(m, {}, part, 0.17 - 0.05 * piece, 8, c);
-    }
-    shapes::ellipsoid(m, translation(path.back()), {0.07, 0.07, 0.07}, 4, 8, c);
+    // A hook out of the toe's tip: a cone pointing forward and down, bending
+    // further down towards its point.
+    const Transform root = translation({0, -0.15, -1.9}) * rotationX(-105);
+    shapes::lathe(m, root, {{0.3, 0}, {0.24, 0.6}, {0.17, 1.1}}, 10, c, true);
+    shapes::lathe(m, root * translation({0, 1.1, 0}) * rotationX(-25), {{0.17, 0}, {0.1, 0.6}, {0.0, 1.1}}, 10, c);
     return m;
 }
 
@@ -167,8 +160,8 @@ std::vector<PawPart> pawParts() {
     parts.push_back({"cat/pfote02.obj", "cat_textures/pfote02_CompleteMap.tga",
                      segment(1, f[1].translation, f[2].translation, {2.3, 2.1, 3.4}, {}, {})});
     parts.push_back({"cat/pfote03.obj", "cat_textures/pfote03_CompleteMap.tga",
-                     segment(2, f[2].translation + Vec3{0, 0.5, 0.6}, Vec3{-0.25, 0.9, 14.6}, {2.3, 1.45, 1.9},
-                                 Vec3{-0.2, 0.6, 16.3}, {2.0, 1.2, 1.4})});
+                     segment(2, f[2].translation + Vec3{0, 0.6, 0.8}, Vec3{-0.25, 0.7, 14.6}, {2.7, 1.7, 2.2},
+                                 Vec3{-0.2, 0.5, 15.9}, {2.5, 1.3, 1.8})});
     for (int k = 1; k <= 5; ++k)
         parts.push_back({"cat/toe0" + std::to_string(k) + ".obj",
                          "cat_textures/toe0" + std::to_string(k) + "_CompleteMap.tga", toe(k)});
