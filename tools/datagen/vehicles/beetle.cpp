@@ -187,8 +187,9 @@ void halfEllipsoid(Model& m, Vec3 centre, Vec3 radii, int material, int capMater
 Model bodyModel(Color paintColour, const char* variant) {
     Model m;
     m.name = std::string("beetle body ") + variant;
-    m.textureSize = 512;
+    m.textureSize = 1024;
     Material body = paint::picture("body", bodyPainter(paintColour, 3), 1.0, false);
+    body.span = 3;  // most of the texture: the car is always in view
     const int skin = m.use(body);
     const int chrome = m.use(paint::material("chrome", paint::chrome(5), 0, false));
     const int lamp = m.use(paint::material("lamp", paint::solid(rgb(255, 246, 200), 7, 0.02f), 0, false));

@@ -83,8 +83,11 @@ Painter screen(const std::string& typed) {
 
 void buildNotebook(ObjectBuilder& b, const std::string& typed) {
     const int alu = b.material(paint::material("alu", paint::metal(rgb(190, 192, 198), 1003), 10));
-    const int keys = b.material(paint::picture("keyboard", keyboard(), (bookX1 - bookX0) / (bookZ1 - bookZ0)));
-    const int display = b.material(paint::picture("screen", screen(typed), 22.4 / 14.0, false));
+    Material keyboardMaterial = paint::picture("keyboard", keyboard(), (bookX1 - bookX0) / (bookZ1 - bookZ0));
+    Material screenMaterial = paint::picture("screen", screen(typed), 22.4 / 14.0, false);
+    keyboardMaterial.span = screenMaterial.span = 2;
+    const int keys = b.material(keyboardMaterial);
+    const int display = b.material(screenMaterial);
     shapes::BoxPaint base = shapes::sameOnAllFaces(alu);
     base.top = keys;
     b.box({bookX0, 0, bookZ0}, {bookX1, bookBase, bookZ1}, base, Collide::Block);

@@ -84,8 +84,47 @@ BuiltModel buildModel(const Model& model) {
     std::vector<int> patchTile;
     for (const Patch& p : model.patches) patchTile.push_back(tileOf(p));
 
+    // Square tiles of span x span cells, packed largest first into the
+    // smallest square grid they fit.
+    struct Place {
+        int col = 0, row = 0, span = 1;
+    };
+    std::vector<Place> places(tiles.size());
+    std::vector<size_t> order(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        order[i] = i;
+        places[i].span = model.tiled ? 1 : std::max(1, model.materials[tiles[i].material].span);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return places[a].span > places[b].span; });
+    int area = 0;
+    for (const Place& p : places) area += p.span * p.span;
     int grid = 1;
-    while (grid * grid < static_cast<int>(tiles.size())) ++grid;
+    while (grid * grid < area) ++grid;
+    for (;; ++grid) {
+        std::vector<char> used(static_cast<size_t>(grid) * grid, 0);
+        bool fits = true;
+        for (size_t i : order) {
+            const int k = places[i].span;
+            bool placed = false;
+            for (int r = 0; r + k <= grid && !placed; ++r)
+                for (int c = 0; c + k <= grid && !placed; ++c) {
+                    bool free = true;
+                    for (int dr = 0; dr < k && free; ++dr)
+                        for (int dc = 0; dc < k && free; ++dc) free = !used[(r + dr) * grid + c + dc];
+                    if (!free) continue;
+                    for (int dr = 0; dr < k; ++dr)
+                        for (int dc = 0; dc < k; ++dc) used[(r + dr) * grid + c + dc] = 1;
+                    places[i].col = c;
+                    places[i].row = r;
+                    placed = true;
+                }
+            if (!placed) {
+                fits = false;
+                break;
+            }
+        }
+        if (fits) break;
+    }
     const int cell = model.tiled ? size : size / grid;
     if (cell < 8) throw std::runtime_error("too many materials for the texture of " + model.name);
 
@@ -98,13 +137,14 @@ BuiltModel buildModel(const Model& model) {
             built.texture = resized(built.texture, size, size, true);
     } else {
         for (size_t i = 0; i < tiles.size(); ++i) {
-            Image tile = paintTile(model.materials[tiles[i].material], cell);
+            const int side = cell * places[i].span;
+            Image tile = paintTile(model.materials[tiles[i].material], side);
             shadeImage(tile, tiles[i].shade);
             // Copied, not blended: a see-through material keeps its alpha.
-            const int x0 = static_cast<int>(i % grid) * cell, y0 = static_cast<int>(i / grid) * cell;
-            for (int y = 0; y < cell; ++y)
-                for (int x = 0; x < cell; ++x) {
-                    const uint8_t* src = &tile.pixels[(static_cast<size_t>(y) * cell + x) * 4];
+            const int x0 = places[i].col * cell, y0 = places[i].row * cell;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const uint8_t* src = &tile.pixels[(static_cast<size_t>(y) * side + x) * 4];
                     uint8_t* dst = &built.texture.pixels[(static_cast<size_t>(y0 + y) * size + x0 + x) * 4];
                     std::copy(src, src + 4, dst);
                     seeThrough = seeThrough || src[3] != 255;
@@ -141,9 +181,10 @@ BuiltModel buildModel(const Model& model) {
             sScale = 1.0 / m.worldSize;
             tScale = 1.0 / m.worldSize;
         } else {
+            const int span = places[tile].span;
             const double inset = std::max(1.5, cell * 0.03);
-            const double x0 = (tile % grid) * cell + inset, y0 = (tile / grid) * cell + inset;
-            const double side = cell - 2 * inset;
+            const double x0 = places[tile].col * cell + inset, y0 = places[tile].row * cell + inset;
+            const double side = cell * span - 2 * inset;
             u0 = x0 / size;
             du = side / size;
             v0 = 1.0 - (y0 + side) / size;  // the tile's bottom edge in texture space

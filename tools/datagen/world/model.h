@@ -29,6 +29,7 @@ struct Material {
     double worldSize = 0;    // room units the tile covers; 0: every patch fills the whole tile
     double aspect = 1;       // width / height of the picture a fill tile is painted at
     bool shaded = true;      // bake the face brightness into the tile
+    int span = 1;            // the tile is span x span atlas cells (more texels for detailed pictures)
 };
 
 struct PatchVertex {

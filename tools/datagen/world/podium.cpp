@@ -187,8 +187,11 @@ void describeRadio(World& world) {
     WorldObject o = makeObject("radio", "radio_1a", completeMap("radio_1a"), {0, 0, 0}, 0, 512);
     ObjectBuilder b(o);
     const int wood = b.material(paint::material("wood", paint::wood(rgb(150, 92, 50), rgb(100, 58, 30), 405), 12));
-    const int top = b.material(paint::picture("top", radioTopPicture(), (radioX1 - radioX0) / (radioZ1 - radioZ0)));
-    const int front = b.material(paint::picture("front", radioFront(), (radioX1 - radioX0) / (radioTop - radioShelfY)));
+    Material topMaterial = paint::picture("top", radioTopPicture(), (radioX1 - radioX0) / (radioZ1 - radioZ0));
+    Material frontMaterial = paint::picture("front", radioFront(), (radioX1 - radioX0) / (radioTop - radioShelfY));
+    topMaterial.span = frontMaterial.span = 2;  // the scale must stay readable in the close-up
+    const int top = b.material(topMaterial);
+    const int front = b.material(frontMaterial);
     shapes::BoxPaint p = shapes::sameOnAllFaces(wood);
     p.top = top;
     p.front = front;
