@@ -13,7 +13,7 @@ struct ToneSpec {
     double amplitude = 0.5;    // of full scale; 0 writes silence
 };
 
-// Number of sample frames a tone of this spec holds.
+// Number of sample frames this tone holds.
 int toneFrameCount(const ToneSpec& tone);
 
 // Writes a mono 16-bit PCM WAV; false when the file cannot be written.

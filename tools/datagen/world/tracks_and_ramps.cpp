@@ -35,7 +35,7 @@ std::function<double(double)> easedRise(double y0, double y1, double length, dou
     };
 }
 
-struct TrackSpec {
+struct TrackPlan {
     std::string name;
     Vec2 start;                            // centre of the track's start, (x, z)
     double heading;                        // the car's heading when driving up it
@@ -64,79 +64,79 @@ std::vector<Vec2> clipToZ(const std::vector<Vec2>& poly, double limit) {
     return out;
 }
 
-void buildTrack(World& world, const TrackSpec& spec) {
+void buildTrack(World& world, const TrackPlan& plan) {
     WorldObject top;
-    top.modelFile = "tracks/" + spec.name + ".obj";
-    top.textureFile = "obj_textures/track_" + spec.name + ".tga";
+    top.modelFile = "tracks/" + plan.name + ".obj";
+    top.textureFile = "obj_textures/track_" + plan.name + ".tga";
     top.model.tiled = true;
     top.model.roomProjection = false;
     top.model.textureSize = 256;
     top.model.use(paint::material("track", paint::raceTrack(61), 24));
     WorldObject body;
-    body.modelFile = "tracks/" + spec.name + "_body.obj";
-    body.textureFile = "obj_textures/track_" + spec.name + "_body.tga";
+    body.modelFile = "tracks/" + plan.name + "_body.obj";
+    body.textureFile = "obj_textures/track_" + plan.name + "_body.tga";
     body.model.textureSize = 256;
     ObjectBuilder b(body);
     const int orange = b.material(paint::material("orange", paint::plastic(rgb(240, 105, 15), 63), 10));
     const int grey = b.material(paint::material("pillar", paint::plastic(rgb(150, 155, 165), 65), 10));
 
-    const double th = radians(spec.heading);
+    const double th = radians(plan.heading);
     const Vec2 forward{std::sin(th), -std::cos(th)};
     const Vec2 right{std::cos(th), std::sin(th)};
-    auto at = [&](double d, double side) { return spec.start + forward * d + right * side; };
+    auto at = [&](double d, double side) { return plan.start + forward * d + right * side; };
 
     // Short pieces where the road bends, longer ones where it runs straight.
     std::vector<double> cuts{0};
-    while (cuts.back() < spec.length - 1e-9) {
+    while (cuts.back() < plan.length - 1e-9) {
         const double d = cuts.back();
-        const double bend = std::abs(spec.height(d + 1) - 2 * spec.height(d) + spec.height(std::max(0.0, d - 1)));
-        cuts.push_back(std::min(spec.length, d + (bend > 0.002 || d < 6 ? 2.0 : 4.0)));
+        const double bend = std::abs(plan.height(d + 1) - 2 * plan.height(d) + plan.height(std::max(0.0, d - 1)));
+        cuts.push_back(std::min(plan.length, d + (bend > 0.002 || d < 6 ? 2.0 : 4.0)));
     }
 
     Patch road;
     road.material = 0;
-    double across = 2 * spec.halfWidth;
+    double across = 2 * plan.halfWidth;
     road.tExtent = across;
     for (size_t i = 0; i + 1 < cuts.size(); ++i) {
         const double d0 = cuts[i], d1 = cuts[i + 1];
-        const Vec2 l0 = at(d0, -spec.halfWidth), r0 = at(d0, spec.halfWidth), l1 = at(d1, -spec.halfWidth),
-                   r1 = at(d1, spec.halfWidth);
-        const double h0 = spec.height(d0), h1 = spec.height(d1);
+        const Vec2 l0 = at(d0, -plan.halfWidth), r0 = at(d0, plan.halfWidth), l1 = at(d1, -plan.halfWidth),
+                   r1 = at(d1, plan.halfWidth);
+        const double h0 = plan.height(d0), h1 = plan.height(d1);
         const double t0 = thicknessAt(d0), t1 = thicknessAt(d1);
         const HeightPlane topPlane = HeightPlane::through({l0.x, h0, l0.y}, {r0.x, h0, r0.y}, {l1.x, h1, l1.y});
         HeightPlane bottomPlane = topPlane;
         if (t0 == t1) bottomPlane.a -= t0;
         else bottomPlane = HeightPlane::through({l0.x, h0 - t0, l0.y}, {r0.x, h0 - t0, r0.y}, {l1.x, h1 - t1, l1.y});
         std::vector<Vec2> outline{l0, r0, r1, l1};
-        if (spec.endClipZ != 0) outline = clipToZ(outline, spec.endClipZ);
+        if (plan.endClipZ != 0) outline = clipToZ(outline, plan.endClipZ);
         if (outline.size() < 3) continue;
         if (polygon::signedArea(outline) > 0) std::reverse(outline.begin(), outline.end());
         // Pieces lying on the ground are plain blocks; raised ones let the car pass beneath.
-        const bool raised = std::min(h0 - t0, h1 - t1) > spec.baseY + 0.5;
+        const bool raised = std::min(h0 - t0, h1 - t1) > plan.baseY + 0.5;
         b.slab(outline, topPlane, bottomPlane, orange, orange, orange, raised ? Collide::Overhang : Collide::Block,
                raised);
         // The drawn road: along the track in s, across it in t.
         const int first = static_cast<int>(road.vertices.size());
         for (const Vec2& q : outline) {
-            const Vec2 rel = q - spec.start;
+            const Vec2 rel = q - plan.start;
             road.vertices.push_back({{q.x, topPlane.at(q.x, q.y) + 0.02, q.y}, dot(rel, forward),
-                                     dot(rel, right) + spec.halfWidth});
+                                     dot(rel, right) + plan.halfWidth});
         }
         for (size_t k = 1; k + 1 < outline.size(); ++k)
             road.triangles.insert(road.triangles.end(),
                                   {first, first + static_cast<int>(k), first + static_cast<int>(k + 1)});
     }
-    road.sExtent = spec.length;
+    road.sExtent = plan.length;
     road.shade = 1.0;
     // Every piece was wound up-facing; the road follows the pieces.
     top.model.patches.push_back(road);
 
-    for (double d : spec.pillars) {
+    for (double d : plan.pillars) {
         const Vec2 c = at(d, 0);
-        const double ground = spec.groundUnder(c.x, c.y);
+        const double ground = plan.groundUnder(c.x, c.y);
         // The pillar stops just under the lowest part of the road above it,
         // so it carries the road without cutting a hole into it.
-        const double under = std::min(spec.height(d - 1.3), spec.height(d + 1.3)) - thicknessAt(d) - 0.05;
+        const double under = std::min(plan.height(d - 1.3), plan.height(d + 1.3)) - thicknessAt(d) - 0.05;
         b.cylinder({c.x, ground, c.y}, 1.1, under - ground, 12, grey, grey, grey, Collide::Block);
     }
     world.add(std::move(top));
@@ -207,7 +207,7 @@ void describeTracksAndRamps(World& world) {
 
     // The climb: from the podium's front strip up to the top of the bookcase,
     // running towards -x (heading 270) where the game makes climbing easier.
-    TrackSpec climb;
+    TrackPlan climb;
     climb.name = "climb";
     climb.start = {climbFootX, (climbZ0 + climbZ1) / 2};
     climb.heading = 270;
@@ -223,7 +223,7 @@ void describeTracksAndRamps(World& world) {
     // The jump: flat on the pit floor through the jump's trigger, then up
     // out of the pit at one steady slope, over the sideboard's front edge and
     // through the television switch's trigger, ending above the sideboard.
-    TrackSpec jump;
+    TrackPlan jump;
     jump.name = "jump";
     jump.start = jumpTrackStart();
     jump.heading = jumpHeading;
