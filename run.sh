@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its data, and plays.
-# Without a display the game runs under a virtual X server for a few seconds
-# and a screenshot is saved instead.
+# Without a display the demo (the game played by its autopilot) runs under a
+# virtual X server instead and saves screenshots of the whole game.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -18,8 +18,7 @@ if [ -n "${DISPLAY:-}" ]; then
     exec ../game
 fi
 
-shots="$PWD/$build/screenshots"
-mkdir -p "$shots"
-echo "No display found: running the game under Xvfb for a few seconds."
-scripts/headless_run.sh "$PWD/$build/game" "$PWD/$data" "$shots/game.png" 8
-echo "Screenshot saved to $shots/game.png"
+shots="$PWD/$build/demo-screenshots"
+echo "No display found: the autopilot plays the game under Xvfb (a few minutes of real time)."
+scripts/demo_run.sh "$PWD/$build/demo" "$PWD/$data" "$shots"
+echo "Screenshots of the start, each task and the end screen saved in $shots"

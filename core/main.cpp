@@ -1,11 +1,20 @@
 // Entry point of the three executables. Each is compiled from this file with
 // its own two build choices (ROOMDRIVE_FULLSCREEN, ROOMDRIVE_BUFFER_OBJECTS).
+// The demo is the windowed game compiled with ROOMDRIVE_DEMO: the autopilot
+// holds the keys.
 // <iostream> first: its initialiser in this file must run before the loaders
 // below print anything during static initialisation.
 #include <iostream>
 
 #include "core/game_loop.h"
 #include "core/game_state.h"
+
+#ifndef ROOMDRIVE_DEMO
+#define ROOMDRIVE_DEMO 0
+#endif
+#if ROOMDRIVE_DEMO
+#include "tools/autopilot/demo.h"
+#endif
 
 #ifndef ROOMDRIVE_FULLSCREEN
 #error "build with ROOMDRIVE_FULLSCREEN defined to 0 or 1"
@@ -34,4 +43,12 @@ const BeforeEntry beforeEntry;
 
 }  // namespace
 
+#if ROOMDRIVE_DEMO
+// demo [SCREENSHOT_FOLDER]
+int main(int argc, char** argv) {
+    installDemoPilot(argc > 1 ? argv[1] : "demo-screenshots");
+    return finishDemo(runGame());
+}
+#else
 int main() { return runGame(); }
+#endif

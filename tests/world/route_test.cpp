@@ -10,7 +10,7 @@
 #include "collision/collision.h"
 #include "missions/missions.h"
 #include "tests/support/game_harness.h"
-#include "tests/world/autopilot.h"
+#include "tests/world/route_driver.h"
 #include "tests/world/world_data.h"
 #include "tools/datagen/world/routes.h"
 
@@ -48,8 +48,8 @@ TEST_P(RouteProof, ReachesItsTask) {
     game.start(folder);
     testing::internal::GetCapturedStdout();
 
-    const RouteOutcome outcome = driveRoute(game, route);
-    EXPECT_TRUE(outcome.done) << route.name << ": " << outcome.report;
+    const RouteOutcome outcome = driveRoute(game, GetParam().route);
+    EXPECT_TRUE(outcome.done) << outcome.report;
     // The next route starts where this one ended (within a car's length or so).
     const size_t next = GetParam().route + 1;
     if (outcome.done && next < routes::table.size() && !routes::table[next].start.reset) {

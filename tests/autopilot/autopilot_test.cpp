@@ -1,0 +1,136 @@
+// The whole game, played by the autopilot on the real frame loop (headless,
+// on the virtual clock) in the generated world: at 30 and at 60 frames per
+// second it must earn all nine rewards, make the jump through the television
+// and see the first end screen. A world where a task cannot be done (its
+// objects gone, its trigger cube moved) must make it fail.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+#include "missions/missions.h"
+#include "render/hud.h"
+#include "tests/support/game_harness.h"
+#include "tests/world/world_data.h"
+#include "tools/autopilot/autopilot.h"
+#include "tools/autopilot/pilot_backend.h"
+
+namespace {
+
+struct Playthrough {
+    Autopilot pilot;
+    int endScreen = 0;
+    double gameTime = 0;
+    int score = 0;
+    double clock = 0;
+    int rewardsEarned = 0;
+    bool jumpDone = false;
+};
+
+// Plays from the game's start until an end screen shows, the autopilot gives
+// up or `timeLimit` seconds of virtual time pass. `alterWorld` runs after the
+// collision set and the mission table are built, before the game starts.
+Playthrough play(double framesPerSecond, const std::string& folder, const std::function<void()>& alterWorld = {},
+                 double timeLimit = 600) {
+    Playthrough out;
+    GameHarness game(framesPerSecond);
+    loadCollisionSet(collisionSet(), worldDataFolder());
+    buildMissionTable();
+    if (alterWorld) alterWorld();
+    PilotBackend pilotBackend(game.backend, out.pilot);
+    platform::useBackend(pilotBackend);
+    testing::internal::CaptureStdout();
+    game.start(folder);
+    testing::internal::GetCapturedStdout();
+
+    while (game.now() < timeLimit && hud().endScreen == 0 && !out.pilot.gaveUp) game.frame();
+
+    out.endScreen = hud().endScreen;
+    out.gameTime = gameState().clock.gameTime;
+    out.score = hud().score;
+    out.clock = game.now();
+    for (int row = 1; row <= 9; ++row) out.rewardsEarned += hud().rewards[row] == 2;
+    out.jumpDone = missionProgress().flags[JumpDone];
+    platform::useBackend(game.backend);
+    return out;
+}
+
+std::string routesDone(const Autopilot& pilot) {
+    std::ostringstream s;
+    for (const RouteDone& r : pilot.done) s << "\n  " << r.time << " s: " << r.name << " (score " << r.score << ", car at " << r.x << ", " << r.z << " heading " << r.heading << ")";
+    return s.str();
+}
+
+class WholeGame : public testing::TestWithParam<double> {};
+
+TEST_P(WholeGame, IsWonWithTheFirstEndScreen) {
+    ASSERT_FALSE(worldDataFolder().empty()) << "the generator failed";
+    const Playthrough game = play(GetParam(), worldDataFolder());
+    std::cout << GetParam() << " fps: end screen " << game.endScreen << ", game time " << game.gameTime
+              << " s, score " << game.score << ", clock " << game.clock << " s" << std::endl;
+    EXPECT_FALSE(game.pilot.gaveUp) << game.pilot.failure << routesDone(game.pilot);
+    EXPECT_EQ(game.rewardsEarned, 9) << routesDone(game.pilot);
+    EXPECT_TRUE(game.jumpDone);
+    EXPECT_TRUE(game.pilot.won);
+    EXPECT_EQ(game.endScreen, 1) << "game time " << game.gameTime;
+    EXPECT_LT(game.gameTime, 200);
+    if (std::getenv("AUTOPILOT_ROUTES")) std::cout << routesDone(game.pilot) << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Autopilot, WholeGame, testing::Values(30.0, 60.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return "at_" + std::to_string(static_cast<int>(info.param)) + "fps";
+                         });
+
+// A copy of the data folder whose level lacks every entry drawn with `texture`;
+// everything else is linked to the original.
+std::string levelWithout(const std::string& texture) {
+    const std::string folder = scratchFolder("without_" + std::filesystem::path(texture).stem().string());
+    const std::filesystem::path from = worldDataFolder();
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+        if (entry.path().filename() != "levels") std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    std::filesystem::create_directories(std::filesystem::path(folder) / "levels");
+    std::ifstream in(from / "levels" / "Level.txt");
+    std::ofstream out(std::filesystem::path(folder) / "levels" / "Level.txt");
+    // An entry is a line starting with '#' and the lines up to the next one.
+    std::vector<std::string> entry;
+    int removed = 0;
+    auto flush = [&] {
+        const bool drop = entry.size() > 2 && entry[2] == texture;
+        removed += drop;
+        if (!drop)
+            for (const std::string& line : entry) out << line << '\n';
+        entry.clear();
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] == '#') flush();
+        entry.push_back(line);
+    }
+    flush();
+    EXPECT_GT(removed, 0) << "no level entry is drawn with " << texture;
+    return folder;
+}
+
+TEST(AutopilotHonesty, FailsWithoutTheGlasses) {
+    ASSERT_FALSE(worldDataFolder().empty()) << "the generator failed";
+    const Playthrough game = play(60, levelWithout("obj_textures/glas_CompleteMap.tga"));
+    EXPECT_TRUE(game.pilot.gaveUp);
+    EXPECT_NE(game.pilot.failure.find("glass"), std::string::npos) << game.pilot.failure;
+    EXPECT_EQ(game.endScreen, 0);
+    EXPECT_EQ(hud().rewards[6], 1) << "the glass reward";
+}
+
+TEST(AutopilotHonesty, FailsWhenTheLampSwitchCubeIsMoved) {
+    ASSERT_FALSE(worldDataFolder().empty()) << "the generator failed";
+    const Playthrough game = play(30, worldDataFolder(), [] { missionTable().targets[routes::target::lamp].y += 40; });
+    EXPECT_TRUE(game.pilot.gaveUp);
+    EXPECT_NE(game.pilot.failure.find("lamp"), std::string::npos) << game.pilot.failure;
+    EXPECT_FALSE(missionProgress().flags[LampLit]);
+    EXPECT_EQ(game.endScreen, 0);
+}
+
+}  // namespace

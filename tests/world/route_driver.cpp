@@ -1,0 +1,90 @@
+// Route proofs' driver: placing the car and setting up a route's start, then
+// the autopilot's keys. Depends on route_driver.h, the car motion, the
+// collision set, the missions' records and the autopilot.
+#include "tests/world/route_driver.h"
+
+#include <algorithm>
+
+#include "collision/collision.h"
+#include "core/car_motion.h"
+#include "missions/missions.h"
+#include "tools/autopilot/autopilot.h"
+
+void placeCar(const routes::Placement& at) {
+    CarState& car = gameState().car;
+    car.speed = 0;
+    if (at.reset) {
+        resetCar(static_cast<float>(at.x), 0.0f, static_cast<float>(at.z), static_cast<float>(at.heading));
+        return;
+    }
+    resetCar(static_cast<float>(at.x), 0.0f, static_cast<float>(at.z), static_cast<float>(at.heading));
+    const ProbeOffsets o = probeOffsets(car.heading);
+    const AxlePoint wheels[4] = {o.frontLeft, o.frontRight, o.rearLeft, o.rearRight};
+    for (int k = 0; k < 4; ++k) {
+        // The surface within a unit of the placement's ground.
+        const SurfaceSearch s =
+            searchSurfaces(collisionSet().meshes[collisionRegionFor(at.x + wheels[k].x, at.z + wheels[k].z)],
+                           at.x + wheels[k].x, at.z + wheels[k].z, at.ground + 1.0);
+        car.wheelHeights[k] = static_cast<float>((s.found ? s.below : at.ground) + tuning::probeOffset);
+    }
+    car.wheelHeights[0] = car.wheelHeights[1] = std::max(car.wheelHeights[0], car.wheelHeights[1]);
+    car.wheelHeights[2] = car.wheelHeights[3] = std::max(car.wheelHeights[2], car.wheelHeights[3]);
+    car.frontHistory = {car.wheelHeights[0], car.wheelHeights[0]};
+    car.rearHistory = {car.wheelHeights[2], car.wheelHeights[2]};
+    car.y = car.wheelHeights[2];
+}
+
+namespace {
+
+void applyBefore(const routes::Before& before) {
+    MissionProgress& progress = missionProgress();
+    for (int f : before.flags) progress.flags[f] = true;
+    MissionState& state = missionState();
+    state.heldLetter = before.heldLetter;
+    state.lettersPlaced = before.lettersPlaced;
+    state.heldNumber = before.heldNumber;
+    for (int k : before.delivered) state.delivered[k - 1] = true;
+    state.jumpArmed = before.jumpArmed;
+}
+
+void holdFor(GameHarness& game, const PilotKeys& keys, double from, double to) {
+    for (int key : pilotKeyCodes)
+        if (holdsKey(keys, key)) game.hold(key, from, to);
+}
+
+}  // namespace
+
+RouteOutcome driveRoute(GameHarness& game, size_t routeIndex) {
+    const routes::Route& route = routes::table[routeIndex];
+    RouteOutcome out;
+    CarState& car = game.car();
+    const double frameTime = 1.0 / game.backend.frameRate();
+
+    // Let the frame timing calibrate (its first twenty frames) with the car standing.
+    applyBefore(route.before);
+    placeCar(route.start);
+    while (game.state().timing.calibrating) game.frame();
+    placeCar(route.start);
+    for (int i = 0; i < 3; ++i) game.frame();
+
+    Autopilot pilot;
+    pilot.route = routeIndex;
+    const double start = game.now();
+    while (!pilot.gaveUp) {
+        const double now = game.now();
+        holdFor(game, decideKeys(pilot, now), now, now + frameTime);
+        game.frame();
+        if (pilot.route > routeIndex || routeGoalMet(route, pilot.atStart)) {
+            out.done = true;
+            out.time = game.now() - start;
+            break;
+        }
+    }
+    out.x = car.x;
+    out.z = car.z;
+    out.heading = car.heading;
+    out.speed = car.speed;
+    out.wheel = car.wheelHeights[FrontRight];
+    if (!out.done) out.report = pilot.failure;
+    return out;
+}

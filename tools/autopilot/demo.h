@@ -1,0 +1,12 @@
+// The demo: the game played by the autopilot in a real window, in real time,
+// with screenshots at the start, after each task and at the end screen.
+#pragma once
+
+#include <string>
+
+// Puts the autopilot at the game's keys; screenshots go into `folder`.
+void installDemoPilot(const std::string& folder);
+
+// The demo's exit status once the game loop has ended: the game's own, or
+// 2 when the autopilot gave up.
+int finishDemo(int gameExitCode);

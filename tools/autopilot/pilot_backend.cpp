@@ -1,0 +1,17 @@
+// The autopilot's backend: see pilot_backend.h.
+#include "tools/autopilot/pilot_backend.h"
+
+#include <algorithm>
+
+int PilotBackend::key(int key) {
+    if (std::find(pilotKeyCodes.begin(), pilotKeyCodes.end(), key) != pilotKeyCodes.end())
+        return holdsKey(keys, key) ? platform::Press : platform::Release;
+    if (key == platform::KeyEsc && escapeHeld) return platform::Press;
+    return beneath.key(key);
+}
+
+void PilotBackend::swapBuffers() {
+    if (beforeSwap) beforeSwap();
+    beneath.swapBuffers();
+    keys = decideKeys(pilot, beneath.time());
+}

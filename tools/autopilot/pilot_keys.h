@@ -1,0 +1,19 @@
+// The keys the autopilot holds during one frame: the player's driving keys
+// and nothing else.
+#pragma once
+
+#include <array>
+
+struct PilotKeys {
+    bool forward = false;  // W
+    bool back = false;     // S
+    bool left = false;     // A
+    bool right = false;    // D
+    bool brake = false;    // space
+};
+
+// The game's codes of those keys (the space bar's code is the space character).
+inline constexpr std::array<int, 5> pilotKeyCodes{'W', 'S', 'A', 'D', ' '};
+
+// Whether `keys` holds the game's key code `key` (W, S, A, D or space).
+bool holdsKey(const PilotKeys& keys, int key);
