@@ -162,7 +162,7 @@ inline const std::vector<Route> table = {
       {83.2, -109.3, 500, 3}, {104.4, -154.6, 1000}, {133.35, -216.8, 1000}}},
     // Back down the track in reverse, then the jump with the television on.
     {"switch to the jump and through the television", tvJump, Goal::TvJump, {125.3, -202.1, 25, 52},
-     {{70, -80, -700, 6}, {86.6, -116.5, 1000, 8}, {131.2, -212.2, 2000}, {140, -240, 2000}},
+     {{70, -80, -700, 6}, {86.6, -116.5, 500, 8}, {131.2, -212.2, 2500}, {140, -240, 2500}},
      {.flags = {flag::tvOn}}},
     // The world behind the television: straight on to the heart.
     {"the heart behind the television", heart, Goal::Heart, {148.5, -401, 0, 10, true}, {{150.7, -530, 1000}},
