@@ -160,9 +160,12 @@ inline const std::vector<Route> table = {
     {"cup to the television switch", tv, Goal::TvOn, {87.8, -189, 182, 0},
      {{80, -140, 400}, {66, -118, 250}, {64, -96, 250}, {70, -86, 200}, {74.8, -91.2, 200, 3}, {79.0, -100.3, 300, 3},
       {83.2, -109.3, 500, 3}, {104.4, -154.6, 1000}, {133.35, -216.8, 1000}}},
-    // Back down the track in reverse, then the jump with the television on.
+    // Back down the track in reverse, then the jump with the television on:
+    // onto the ramp at 600 (the boost doubles it), then flat out. Taken faster,
+    // the car lifts off the track before its top and, at low frame rates,
+    // flies over the television's jump cube.
     {"switch to the jump and through the television", tvJump, Goal::TvJump, {125.3, -202.1, 25, 52},
-     {{70, -80, -700, 6}, {86.6, -116.5, 500, 8}, {131.2, -212.2, 2500}, {140, -240, 2500}},
+     {{70, -80, -700, 6}, {86.6, -116.5, 600, 8}, {131.2, -212.2, 2500}, {140, -240, 2500}},
      {.flags = {flag::tvOn}}},
     // The world behind the television: straight on to the heart.
     {"the heart behind the television", heart, Goal::Heart, {148.5, -401, 0, 10, true}, {{150.7, -530, 1000}},
