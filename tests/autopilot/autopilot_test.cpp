@@ -33,10 +33,12 @@ struct Playthrough {
 
 // Plays from the game's start until an end screen shows, the autopilot gives
 // up or `timeLimit` seconds of virtual time pass. `alterWorld` runs after the
-// collision set and the mission table are built, before the game starts.
+// collision set and the mission table are built, before the game starts;
+// `instruct` sets the autopilot's habits.
 Playthrough play(double framesPerSecond, const std::string& folder, const std::function<void()>& alterWorld = {},
-                 double timeLimit = 600) {
+                 double timeLimit = 600, const std::function<void(Autopilot&)>& instruct = {}) {
     Playthrough out;
+    if (instruct) instruct(out.pilot);
     GameHarness game(framesPerSecond);
     loadCollisionSet(collisionSet(), worldDataFolder());
     buildMissionTable();
@@ -85,6 +87,51 @@ INSTANTIATE_TEST_SUITE_P(Autopilot, WholeGame, testing::Values(30.0, 60.0),
                          [](const testing::TestParamInfo<double>& info) {
                              return "at_" + std::to_string(static_cast<int>(info.param)) + "fps";
                          });
+
+// The end screen of a win depends on the game time it took: a player who
+// waits before the last task (the record player) gets the second or third.
+// The record's 1000 points take 60 s off the game time the wait reached.
+struct WaitCase {
+    double waitUntilGameTime;
+    int endScreen;
+};
+
+class SlowerWin : public testing::TestWithParam<WaitCase> {};
+
+TEST_P(SlowerWin, ShowsTheEndScreenOfItsGameTime) {
+    ASSERT_FALSE(worldDataFolder().empty()) << "the generator failed";
+    const size_t lastTask = routes::table.size() - 3;  // book to the record player
+    ASSERT_EQ(routes::table[lastTask].goal, routes::Goal::PlayRecord);
+    const Playthrough game = play(30, worldDataFolder(), {}, 2000, [&](Autopilot& pilot) {
+        pilot.waitBeforeRoute = lastTask;
+        pilot.waitUntilGameTime = GetParam().waitUntilGameTime;
+    });
+    std::cout << "waiting until game time " << GetParam().waitUntilGameTime << ": end screen " << game.endScreen
+              << ", game time " << game.gameTime << " s, score " << game.score << std::endl;
+    EXPECT_FALSE(game.pilot.gaveUp) << game.pilot.failure << routesDone(game.pilot);
+    EXPECT_EQ(game.rewardsEarned, 9);
+    EXPECT_EQ(game.endScreen, GetParam().endScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Autopilot, SlowerWin, testing::Values(WaitCase{300, 2}, WaitCase{500, 3}),
+                         [](const testing::TestParamInfo<WaitCase>& info) {
+                             return "waiting_until_" + std::to_string(static_cast<int>(info.param.waitUntilGameTime));
+                         });
+
+// Left alone in the room, the car earns nothing and time runs out.
+TEST(TimeOut, ShowsTheFourthEndScreenAfter600Seconds) {
+    ASSERT_FALSE(worldDataFolder().empty()) << "the generator failed";
+    GameHarness game(30);
+    loadCollisionSet(collisionSet(), worldDataFolder());
+    buildMissionTable();
+    testing::internal::CaptureStdout();
+    game.start(worldDataFolder());
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(game.runUntil([] { return hud().endScreen != 0; }, 700));
+    EXPECT_EQ(hud().endScreen, 4);
+    EXPECT_GT(gameState().clock.gameTime, 600);
+    EXPECT_LT(gameState().clock.gameTime, 601);
+}
 
 // A copy of the data folder whose level lacks every entry drawn with `texture`;
 // everything else is linked to the original.

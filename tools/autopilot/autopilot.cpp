@@ -95,6 +95,13 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
         }
         beginRoute(pilot, now);
     }
+    if (pilot.route == pilot.waitBeforeRoute && g.clock.gameTime < pilot.waitUntilGameTime) {
+        // The route starts (and its time limit counts) from the end of the wait.
+        beginRoute(pilot, now);
+        keys.brake = g.car.speed != 0;
+        if (g.paw.active && !g.paw.dodged) keys.back = true;
+        return keys;
+    }
     const routes::Route& route = routes::table[pilot.route];
     if (now > pilot.routeStart + route.timeLimit) {
         pilot.gaveUp = true;

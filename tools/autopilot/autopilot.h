@@ -42,6 +42,10 @@ struct Autopilot {
     RouteStartView atStart;
     double routeStart = 0;
     bool started = false;
+    // A player taking their time: before route `waitBeforeRoute` the car
+    // stands still until the game clock reads `waitUntilGameTime`.
+    size_t waitBeforeRoute = static_cast<size_t>(-1);
+    double waitUntilGameTime = 0;
     bool won = false;     // an end screen of a win shows
     bool gaveUp = false;  // a route's time limit passed
     std::string failure;

@@ -68,10 +68,12 @@ void saveScreenshot(const std::string& name) {
         std::cout << "demo: could not write " << file.string() << std::endl;
 }
 
+// The game time is often 0: the points already earned pay for more seconds
+// than have passed. The clock since the first frame says how long it took.
 void report(const std::string& what) {
-    const Hud& h = hud();
-    std::cout << "demo: " << what << " at game time " << gameState().clock.gameTime << " s, score " << h.score
-              << std::endl;
+    const GameState& g = gameState();
+    std::cout << "demo: " << what << " after " << static_cast<int>(platform::getTime() - demo().firstFrame)
+              << " s, game time " << static_cast<int>(g.clock.gameTime) << " s, score " << hud().score << std::endl;
 }
 
 // Runs before every buffer swap: notices what the game shows and takes the
