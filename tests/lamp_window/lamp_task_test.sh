@@ -3,14 +3,10 @@
 # with a real key press, and the room brightens as the lamp opens its cone.
 # usage: lamp_task_test.sh LAMP_TASK_GAME DATA_FOLDER
 set -u
-if [ -z "${ROOMDRIVE_IN_XVFB:-}" ]; then
-    ROOMDRIVE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-game=$1 data=$2
 source "$(dirname "$0")/../smoke/x_session.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-FAILED=0
+run_in_xvfb "$0" "$@"
+game=$1 data=$2
+open_work_folder
 
 start_game "$game" "$data" "$work/game.log" || exit 1
 sleep 4  # the switch answers only once the game clock is past 2 s

@@ -3,32 +3,9 @@
 // start-up, frame loop and shutdown. The shadow screenshot needs the lamp to
 // reach the floor beside the car, which the real task does only after a drive
 // across the room.
-#include <iostream>
-
-#include "core/game_loop.h"
-#include "core/game_state.h"
 #include "render/renderer.h"
-
-namespace {
-
-struct BeforeEntry {
-    BeforeEntry() {
-        WindowSettings& window = gameState().window;
-        window.fullscreen = false;
-        window.bufferObjectsSupported = true;
-        initialiseBeforeEntry();
-    }
-};
-
-const BeforeEntry beforeEntry;
-
-}  // namespace
+#include "tests/support/windowed_game.h"
 
 int main() {
-    startUp();
-    setLampSpotCutoff(180.0f);
-    while (runFrame()) {
-    }
-    shutDown();
-    return 0;
+    return runWindowedGame([] { setLampSpotCutoff(180.0f); });
 }

@@ -4,20 +4,16 @@
 # and differences between two shots rather than exact pictures.
 # usage: screenshot_test.sh BUILD_FOLDER RENDER_FIXTURE LAMP_OPEN_GAME
 set -u
-if [ -z "${ROOMDRIVE_IN_XVFB:-}" ]; then
-    ROOMDRIVE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/../smoke/x_session.sh"
+run_in_xvfb "$0" "$@"
 build=$(cd "$1" && pwd)
 fixture_tool=$2
 lamp_game=$3
-source "$(dirname "$0")/../smoke/x_session.sh"
 source "$(dirname "$0")/image_measures.sh"
 
-work=$(mktemp -d)
+open_work_folder
 shots=$build/render_screenshots
 mkdir -p "$shots"
-trap 'rm -rf "$work"' EXIT
-FAILED=0
 
 "$fixture_tool" "$work/world" || { echo "FAIL: fixture"; exit 1; }
 

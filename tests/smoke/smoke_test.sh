@@ -3,14 +3,10 @@
 # every console key answers with its line, and Escape ends them with status 0.
 # usage: smoke_test.sh BUILD_FOLDER
 set -u
-if [ -z "${ROOMDRIVE_IN_XVFB:-}" ]; then
-    ROOMDRIVE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-build=$(cd "$1" && pwd)
 source "$(dirname "$0")/x_session.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-FAILED=0
+run_in_xvfb "$0" "$@"
+build=$(cd "$1" && pwd)
+open_work_folder
 
 # game: every key that prints a line.
 log=$work/game.log

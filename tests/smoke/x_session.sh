@@ -1,5 +1,24 @@
 # Helpers for tests that drive the real game in a virtual X server with real
-# key presses. Source it from a script that runs inside xvfb-run.
+# key presses. A test script starts with
+#     source "$(dirname "$0")/../smoke/x_session.sh"
+#     run_in_xvfb "$0" "$@"
+#     open_work_folder
+
+# run_in_xvfb SCRIPT ARGS...: runs the script again inside a virtual X server
+# (1024 x 768, 24 bits) unless it already runs in one.
+run_in_xvfb() {
+    if [ -z "${ROOMDRIVE_IN_XVFB:-}" ]; then
+        ROOMDRIVE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+    fi
+}
+
+# open_work_folder: a scratch folder in $work, removed when the script ends;
+# FAILED starts at 0.
+open_work_folder() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    FAILED=0
+}
 
 # start_game EXECUTABLE FOLDER LOG: starts the game in FOLDER, waits for its
 # loop and focuses its window. Sets GAME_PID and GAME_WINDOW.

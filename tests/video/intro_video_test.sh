@@ -4,14 +4,10 @@
 # playback shows it over the whole screen and the game starts after it.
 # usage: intro_video_test.sh GAME_EXECUTABLE DATA_FOLDER
 set -u
-if [ -z "${ROOMDRIVE_IN_XVFB:-}" ]; then
-    ROOMDRIVE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-game=$1 data=$2
 source "$(dirname "$0")/../smoke/x_session.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-FAILED=0
+run_in_xvfb "$0" "$@"
+game=$1 data=$2
+open_work_folder
 
 quit_with_escape() {  # ends the game with Escape; kills it and fails if it will not end
     local tries window
