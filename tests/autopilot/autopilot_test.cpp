@@ -133,6 +133,46 @@ TEST(TimeOut, ShowsTheFourthEndScreenAfter600Seconds) {
     EXPECT_LT(gameState().clock.gameTime, 601);
 }
 
+// Before the cup's run-up and the jump the autopilot waits for a cat's paw that
+// is due soon; once a run is under way it goes on (dodging if it must).
+struct CalmCase {
+    routes::Goal goal;
+    double pawDueIn;  // seconds until the paw's next strike
+    bool drives;
+};
+
+TEST(AutopilotCalm, WaitsForAPawDueBeforeARunThatCannotBeRepeated) {
+    const CalmCase cases[] = {
+        {routes::Goal::BreakCup, 10, false}, {routes::Goal::BreakCup, 60, true},
+        {routes::Goal::TvJump, 10, false},   {routes::Goal::TvJump, 60, true},
+        {routes::Goal::LampOn, 10, true},
+    };
+    for (const CalmCase& c : cases) {
+        resetGameGlobals();
+        Autopilot pilot;
+        for (pilot.route = 0; routes::table[pilot.route].goal != c.goal; ++pilot.route) {
+        }
+        const double now = 500;
+        gameState().paw.phaseStart = now - tuning::pawInterval + c.pawDueIn;
+        const PilotKeys keys = decideKeys(pilot, now);
+        const bool drives = keys.forward || keys.back || keys.left || keys.right;
+        EXPECT_EQ(drives, c.drives) << routes::table[pilot.route].name << ", paw due in " << c.pawDueIn << " s";
+        EXPECT_FALSE(pilot.gaveUp);
+    }
+}
+
+TEST(AutopilotCalm, ARunUnderWayGoesOnWhenThePawBecomesDue) {
+    resetGameGlobals();
+    Autopilot pilot;
+    for (pilot.route = 0; routes::table[pilot.route].goal != routes::Goal::BreakCup; ++pilot.route) {
+    }
+    gameState().paw.phaseStart = 40;  // due at 165
+    ASSERT_TRUE(decideKeys(pilot, 110).back);  // the run-up starts by backing out of the notebook
+    gameState().car.speed = -50;
+    EXPECT_TRUE(decideKeys(pilot, 155).back) << "due in 10 s, but the run is under way";
+    EXPECT_TRUE(pilot.underway);
+}
+
 // A copy of the data folder whose level lacks every entry drawn with `texture`;
 // everything else is linked to the original.
 std::string levelWithout(const std::string& texture) {

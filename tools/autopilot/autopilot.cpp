@@ -49,6 +49,7 @@ void beginRoute(Autopilot& pilot, double now) {
     pilot.follower = followRoute(routes::table[pilot.route]);
     pilot.atStart = viewAtRouteStart();
     pilot.routeStart = now;
+    pilot.underway = false;
 }
 
 // In the close-ups the driving keys work the fixture: the radio's dial goes
@@ -67,6 +68,27 @@ bool fixtureKeys(PilotKeys& keys) {
     return false;
 }
 
+// The cup's run-up and the jump cannot be tried twice: a cat's paw in the
+// middle of them costs speed (the dodge is the back key) and, in a real
+// window, frames. Before either, a player waits for a paw that is due soon.
+constexpr double calmNeeded = 25;
+
+bool needsCalm(const routes::Route& route) {
+    return route.goal == routes::Goal::BreakCup || route.goal == routes::Goal::TvJump;
+}
+
+bool pawDueWithin(const PawEvent& paw, double now, double seconds) {
+    return paw.active || (paw.phaseStart != 0 && now + seconds > paw.phaseStart + tuning::pawInterval);
+}
+
+// Standing still, dodging the paw when it comes.
+PilotKeys standStill(const GameState& g) {
+    PilotKeys keys;
+    keys.brake = g.car.speed != 0;
+    if (g.paw.active && !g.paw.dodged) keys.back = true;
+    return keys;
+}
+
 }  // namespace
 
 PilotKeys decideKeys(Autopilot& pilot, double now) {
@@ -77,10 +99,7 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
         pilot.gaveUp = true;
         pilot.failure = "every route driven, but no winning end screen";
     }
-    if (pilot.won || pilot.gaveUp) {
-        keys.brake = g.car.speed != 0;
-        return keys;
-    }
+    if (pilot.won || pilot.gaveUp) return standStill(g);
     if (pilot.route >= routes::table.size()) return keys;
     if (!pilot.started) {
         pilot.started = true;
@@ -95,14 +114,14 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
         }
         beginRoute(pilot, now);
     }
-    if (pilot.route == pilot.waitBeforeRoute && g.clock.gameTime < pilot.waitUntilGameTime) {
-        // The route starts (and its time limit counts) from the end of the wait.
-        beginRoute(pilot, now);
-        keys.brake = g.car.speed != 0;
-        if (g.paw.active && !g.paw.dodged) keys.back = true;
-        return keys;
-    }
     const routes::Route& route = routes::table[pilot.route];
+    // Waiting before a route: it starts (and its time limit counts) when the wait ends.
+    if (!pilot.underway && ((pilot.route == pilot.waitBeforeRoute && g.clock.gameTime < pilot.waitUntilGameTime) ||
+                            (needsCalm(route) && pawDueWithin(g.paw, now, calmNeeded)))) {
+        beginRoute(pilot, now);
+        return standStill(g);
+    }
+    pilot.underway = true;
     if (now > pilot.routeStart + route.timeLimit) {
         pilot.gaveUp = true;
         pilot.failure = std::string(route.name) + ": no goal after " + std::to_string(static_cast<int>(route.timeLimit)) +

@@ -42,6 +42,7 @@ struct Autopilot {
     RouteStartView atStart;
     double routeStart = 0;
     bool started = false;
+    bool underway = false;  // the current route has begun (no more waiting before it)
     // A player taking their time: before route `waitBeforeRoute` the car
     // stands still until the game clock reads `waitUntilGameTime`.
     size_t waitBeforeRoute = static_cast<size_t>(-1);
