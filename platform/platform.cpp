@@ -9,7 +9,6 @@ Backend* installed = nullptr;
 KeyCallback keyCallback = nullptr;
 MousePosCallback mousePosCallback = nullptr;
 MouseButtonCallback mouseButtonCallback = nullptr;
-KeySource keySource;
 
 }  // namespace
 
@@ -36,7 +35,7 @@ void setMouseButtonCallback(MouseButtonCallback callback) { mouseButtonCallback 
 
 double getTime() { return backend().time(); }
 
-int getKey(int key) { return keySource ? keySource(key) : backend().key(key); }
+int getKey(int key) { return backend().key(key); }
 
 bool windowOpened() { return backend().windowOpened(); }
 void swapBuffers() { backend().swapBuffers(); }
@@ -44,7 +43,6 @@ void* getProcAddress(const char* name) { return backend().procAddress(name); }
 void terminate() { backend().terminate(); }
 bool hasGraphics() { return backend().hasGraphics(); }
 
-void setKeySource(KeySource source) { keySource = std::move(source); }
 
 void dispatchKey(int key, int action) {
     if (keyCallback) keyCallback(key, action);

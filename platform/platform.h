@@ -7,8 +7,6 @@
 // and run the real frame loop without a window. The default backend is GLFW 3.
 #pragma once
 
-#include <functional>
-
 namespace platform {
 
 // Key codes inside the game: printable keys are their upper-case characters.
@@ -74,11 +72,6 @@ void swapBuffers();
 void* getProcAddress(const char* name);
 void terminate();
 bool hasGraphics();
-
-// A key source that replaces the backend's key state for polling (the demo's
-// autopilot drives a real window this way). Pass nullptr to remove it.
-using KeySource = std::function<int(int key)>;
-void setKeySource(KeySource source);
 
 // Called by backends when the window reports input.
 void dispatchKey(int key, int action);
