@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the demo (the game played by its autopilot) in a virtual X server in
 # real time; the demo saves its screenshots and ends itself after the end
-# screen. usage: demo_run.sh DEMO_EXECUTABLE DATA_FOLDER SCREENSHOT_FOLDER
+# screen. Ends with a line naming the end screen and the score, or with the
+# reason it failed and a non-zero exit status.
+# usage: demo_run.sh DEMO_EXECUTABLE DATA_FOLDER SCREENSHOT_FOLDER [LOG_FILE]
 set -euo pipefail
-exe=$1 data=$2 shots=$3
+exe=$1 data=$2 shots=$3 log=${4:-}
 
 if [ -z "${ROOMDRIVE_IN_XVFB:-}" ]; then
     ROOMDRIVE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -11,6 +13,23 @@ fi
 
 rm -rf "$shots"
 mkdir -p "$shots"
+[ -n "$log" ] || log="$shots/demo.log"
 cd "$data"
+# Nobody hears the virtual display: OpenAL's null output keeps ALSA's
+# complaints about the missing sound card out of the log.
+export ALSOFT_DRIVERS=null
 # The whole game takes a few minutes of real time; a stuck demo is ended.
-timeout 1200 "$exe" "$shots"
+status=0
+timeout 1200 "$exe" "$shots" 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
+
+end=$(grep -o 'end screen [0-9].*' "$log" | tail -n 1 || true)
+if [ "$status" -eq 0 ] && [ -n "$end" ]; then
+    echo "Result: $end"
+    exit 0
+fi
+reason=$(grep -o 'the autopilot gave up: .*' "$log" | tail -n 1 || true)
+[ -n "$reason" ] || { [ "$status" -eq 124 ] && reason="the demo did not finish within 20 minutes"; } || true
+[ -n "$reason" ] || reason="the demo ended with status $status and no end screen"
+echo "Result: FAILED: $reason" >&2
+[ "$status" -ne 0 ] || status=1
+exit "$status"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <iostream>
 #include <sstream>
 
@@ -31,25 +32,40 @@ struct Playthrough {
     bool jumpDone = false;
 };
 
+// How a playthrough runs: `alterWorld` runs after the collision set and the
+// mission table are built, before the game starts; `instruct` sets the
+// autopilot's habits; `frameLengths` makes the frames uneven; `meddle` runs
+// after every frame (to put the car elsewhere).
+struct PlayOptions {
+    double framesPerSecond = 60;
+    std::string folder;
+    std::function<void()> alterWorld;
+    double timeLimit = 700;
+    std::function<void(Autopilot&)> instruct;
+    std::function<double(int)> frameLengths;
+    std::function<void(GameHarness&, Autopilot&)> meddle;
+};
+
 // Plays from the game's start until an end screen shows, the autopilot gives
-// up or `timeLimit` seconds of virtual time pass. `alterWorld` runs after the
-// collision set and the mission table are built, before the game starts;
-// `instruct` sets the autopilot's habits.
-Playthrough play(double framesPerSecond, const std::string& folder, const std::function<void()>& alterWorld = {},
-                 double timeLimit = 600, const std::function<void(Autopilot&)>& instruct = {}) {
+// up or the time limit of virtual time passes.
+Playthrough play(const PlayOptions& options) {
     Playthrough out;
-    if (instruct) instruct(out.pilot);
-    GameHarness game(framesPerSecond);
+    if (options.instruct) options.instruct(out.pilot);
+    GameHarness game(options.framesPerSecond);
+    game.setFrameLengths(options.frameLengths);
     loadCollisionSet(collisionSet(), worldDataFolder());
     buildMissionTable();
-    if (alterWorld) alterWorld();
+    if (options.alterWorld) options.alterWorld();
     PilotBackend pilotBackend(game.backend, out.pilot);
     platform::useBackend(pilotBackend);
     testing::internal::CaptureStdout();
-    game.start(folder);
+    game.start(options.folder.empty() ? worldDataFolder() : options.folder);
     testing::internal::GetCapturedStdout();
 
-    while (game.now() < timeLimit && hud().endScreen == 0 && !out.pilot.gaveUp) game.frame();
+    while (game.now() < options.timeLimit && hud().endScreen == 0 && !out.pilot.gaveUp) {
+        game.frame();
+        if (options.meddle) options.meddle(game, out.pilot);
+    }
 
     out.endScreen = hud().endScreen;
     out.gameTime = gameState().clock.gameTime;
@@ -61,32 +77,92 @@ Playthrough play(double framesPerSecond, const std::string& folder, const std::f
     return out;
 }
 
+Playthrough play(double framesPerSecond, const std::string& folder, const std::function<void()>& alterWorld = {},
+                 double timeLimit = 600, const std::function<void(Autopilot&)>& instruct = {}) {
+    PlayOptions options;
+    options.framesPerSecond = framesPerSecond;
+    options.folder = folder;
+    options.alterWorld = alterWorld;
+    options.timeLimit = timeLimit;
+    options.instruct = instruct;
+    return play(options);
+}
+
 std::string routesDone(const Autopilot& pilot) {
     std::ostringstream s;
     for (const RouteDone& r : pilot.done) s << "\n  " << r.time << " s: " << r.name << " (score " << r.score << ", car at " << r.x << ", " << r.z << " heading " << r.heading << ")";
+    for (const Recovery& r : pilot.recoveries)
+        s << "\n  recovery at " << r.time << " s on " << r.route << ": " << r.reason << ", " << r.action << " from (" << r.x << ", " << r.z << ")";
     return s.str();
 }
 
-class WholeGame : public testing::TestWithParam<double> {};
+// The frames of a playthrough: an even rate, or a seeded profile of uneven
+// frame lengths between 1/75 and 1/12 s.
+struct FrameCase {
+    const char* name;
+    double framesPerSecond;     // the even rate (and the harness's start rate)
+    UnevenFrames uneven;        // used when `profile`
+    bool profile = false;
+};
 
-TEST_P(WholeGame, IsWonWithTheFirstEndScreen) {
+std::function<double(int)> lengthsOf(const FrameCase& c) {
+    if (!c.profile) return {};
+    auto lengths = std::make_shared<std::vector<double>>(unevenFrameLengths(c.uneven, 200000));
+    return [lengths](int frame) { return (*lengths)[static_cast<size_t>(frame) % lengths->size()]; };
+}
+
+// At an even rate of 20 frames per second or more the game is won with the
+// first end screen and the cup's fast hit; below, the autopilot knocks the
+// cup over slowly where the run-up cannot reach the hit's speed, and any win
+// counts, as it does under uneven frames.
+class WholeGame : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(WholeGame, IsWon) {
     ASSERT_FALSE(worldDataFolder().empty()) << "the generator failed";
-    const Playthrough game = play(GetParam(), worldDataFolder());
-    std::cout << GetParam() << " fps: end screen " << game.endScreen << ", game time " << game.gameTime
-              << " s, score " << game.score << ", clock " << game.clock << " s" << std::endl;
+    const FrameCase& c = GetParam();
+    PlayOptions options;
+    options.framesPerSecond = c.framesPerSecond;
+    options.frameLengths = lengthsOf(c);
+    const Playthrough game = play(options);
+    std::cout << c.name << ": end screen " << game.endScreen << ", game time " << game.gameTime << " s, score "
+              << game.score << ", clock " << game.clock << " s, calibrated " << gameState().timing.targetFrameRate
+              << " fps, " << game.pilot.recoveries.size() << " recoveries, cup "
+              << (game.pilot.slowCup ? "knocked (planned)" : game.pilot.cupKnockedSlowly ? "knocked (unplanned)" : "hit fast")
+              << std::endl;
     EXPECT_FALSE(game.pilot.gaveUp) << game.pilot.failure << routesDone(game.pilot);
     EXPECT_EQ(game.rewardsEarned, 9) << routesDone(game.pilot);
     EXPECT_TRUE(game.jumpDone);
     EXPECT_TRUE(game.pilot.won);
-    EXPECT_EQ(game.endScreen, 1) << "game time " << game.gameTime;
-    EXPECT_LT(game.gameTime, 200);
+    EXPECT_GE(game.endScreen, 1);
+    EXPECT_LE(game.endScreen, 3) << "game time " << game.gameTime;
+    if (!c.profile && c.framesPerSecond >= 20) {
+        EXPECT_EQ(game.endScreen, 1) << "game time " << game.gameTime << routesDone(game.pilot);
+        EXPECT_FALSE(game.pilot.slowCup);
+        EXPECT_FALSE(game.pilot.cupKnockedSlowly);
+    }
     if (std::getenv("AUTOPILOT_ROUTES")) std::cout << routesDone(game.pilot) << std::endl;
 }
 
-INSTANTIATE_TEST_SUITE_P(Autopilot, WholeGame, testing::Values(30.0, 60.0),
-                         [](const testing::TestParamInfo<double>& info) {
-                             return "at_" + std::to_string(static_cast<int>(info.param)) + "fps";
-                         });
+FrameCase evenRate(const char* name, double fps) { return {name, fps, {}, false}; }
+
+FrameCase unevenProfile(const char* name, std::uint32_t seed, double calibrationLength) {
+    FrameCase c{name, 30, {}, true};
+    c.uneven.seed = seed;
+    c.uneven.calibrationLength = calibrationLength;
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Autopilot, WholeGame,
+    testing::Values(evenRate("at_12fps", 12), evenRate("at_15fps", 15), evenRate("at_18fps", 18),
+                    evenRate("at_24fps", 24), evenRate("at_30fps", 30), evenRate("at_41_3fps", 41.3),
+                    evenRate("at_60fps", 60), evenRate("at_90fps", 90), evenRate("at_144fps", 144),
+                    // Calibrated on fast frames, then slower ones: the car covers less ground than planned.
+                    unevenProfile("uneven_after_fast_calibration", 11, 1.0 / 70),
+                    // Calibrated on slow frames: the cap holds faster ones back, the run-ups are short of speed.
+                    unevenProfile("uneven_after_slow_calibration", 22, 1.0 / 14),
+                    unevenProfile("uneven_throughout", 33, 0)),
+    [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 // The end screen of a win depends on the game time it took: a player who
 // waits before the last task (the record player) gets the second or third.

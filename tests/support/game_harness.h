@@ -11,8 +11,10 @@
 //     EXPECT_GT(game.car().speed, 900);
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "collision/collision.h"
 #include "core/game_state.h"
@@ -44,6 +46,11 @@ public:
     bool runUntil(const std::function<bool()>& done, double timeLimit);
     int framesRun() const { return frames; }
 
+    // Uneven frames: before each frame the virtual clock's frame length is
+    // set to `lengths(frame number)` seconds; an empty function keeps the
+    // rate given at construction.
+    void setFrameLengths(std::function<double(int)> lengths) { frameLengths = std::move(lengths); }
+
     void hold(int key, double from, double to) { backend.hold(key, from, to); }
     void press(int key, double at) { backend.press(key, at); }
     void moveMouse(int x, int y, double at) { backend.moveMouse(x, y, at); }
@@ -58,7 +65,26 @@ public:
 
 private:
     int frames = 0;
+    std::function<double(int)> frameLengths;
 };
+
+// A seeded sequence of uneven frame lengths, as a real window on a busy
+// machine shows them: runs of a few frames (1 to `longestRun`) of one length,
+// each drawn between `shortest` and `longest` seconds (evenly in frame rate).
+// The first `calibrationFrames` frames all last `calibrationLength` (when it
+// is above 0), so the game's frame-rate calibration settles on a rate the
+// frames after it do not keep.
+struct UnevenFrames {
+    std::uint32_t seed = 1;
+    double shortest = 1.0 / 75;
+    double longest = 1.0 / 12;
+    int longestRun = 6;
+    double calibrationLength = 0;
+    int calibrationFrames = 24;
+};
+
+// The frame lengths of a profile, `count` frames of them.
+std::vector<double> unevenFrameLengths(const UnevenFrames& profile, int count);
 
 // Puts every process-wide record of the game back to its start state.
 void resetGameGlobals();

@@ -69,6 +69,7 @@ RouteOutcome driveRoute(GameHarness& game, size_t routeIndex) {
 
     Autopilot pilot;
     pilot.route = routeIndex;
+    pilot.recover = false;  // a route proof drives the route as it is, without second tries
     const double start = game.now();
     while (!pilot.gaveUp) {
         const double now = game.now();
