@@ -1,27 +1,24 @@
 // Intro video: the title film, played full-screen by libmpv before the game's
-// own window exists. libmpv decodes the file, opens its own window and tells
-// when the film has ended; we only wait for it, with a deadline so that a
-// player that stops reporting can never keep the game from starting.
+// own window exists. libmpv decodes the file, opens its own window, plays the
+// film's soundtrack (if it has one) on the default audio output and tells when
+// the film has ended; we only wait for it, with a deadline so that a player
+// that stops reporting can never keep the game from starting.
 //
 // The film has no controls: keyboard and mouse input of the player window is
-// switched off, and there is no sound to play. Everything mpv created (its
-// window, threads and handle) is gone when this function returns.
+// switched off. Everything mpv created (its window, threads and handle) is
+// gone when playFilm returns. Depends on libmpv only.
 #include "core/intro_video.h"
 
 #include <mpv/client.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
 namespace {
 
 const char* const videoPath = "video/fullVideo_r.AVI";
-
-// How long the player may take to open the film, and how long past the
-// film's own length we wait for its end before giving up.
-constexpr double openingTimeout = 10.0;
-constexpr double endMargin = 5.0;
 
 using Clock = std::chrono::steady_clock;
 
@@ -34,7 +31,6 @@ mpv_handle* createPlayer() {
     if (!mpv) return nullptr;
     const char* options[][2] = {
         {"fullscreen", "yes"},
-        {"audio", "no"},
         {"hwdec", "no"},
         {"vo", "gpu,x11"},
         {"gpu-context", "x11egl,x11"},
@@ -58,52 +54,92 @@ mpv_handle* createPlayer() {
     return mpv;
 }
 
-// Plays the film to its end; false when it could not be shown at all.
-bool playFilm(mpv_handle* mpv) {
-    mpv_observe_property(mpv, 0, "vo-configured", MPV_FORMAT_FLAG);
-    const char* command[] = {"loadfile", videoPath, nullptr};
-    if (mpv_command(mpv, command) < 0) return false;
+// Property reply ids, so that the change events need no name comparisons.
+enum Watched : uint64_t { VideoOutput = 1, Duration, Position, AudioOutput };
 
-    const Clock::time_point start = Clock::now();
-    double deadline = openingTimeout;
-    bool shown = false;
-    while (secondsSince(start) < deadline) {
-        const mpv_event* event = mpv_wait_event(mpv, 0.1);
-        switch (event->event_id) {
-        case MPV_EVENT_FILE_LOADED: {
-            double duration = 0.0;
-            mpv_get_property(mpv, "duration", MPV_FORMAT_DOUBLE, &duration);
-            deadline = secondsSince(start) + duration + endMargin;
-            break;
-        }
-        case MPV_EVENT_PROPERTY_CHANGE: {
-            const auto* property = static_cast<const mpv_event_property*>(event->data);
-            if (property->format == MPV_FORMAT_FLAG && *static_cast<const int*>(property->data)) shown = true;
-            break;
-        }
-        case MPV_EVENT_END_FILE: {
-            const auto* end = static_cast<const mpv_event_end_file*>(event->data);
-            return shown && end->reason == MPV_END_FILE_REASON_EOF;
-        }
-        case MPV_EVENT_SHUTDOWN: return shown;
-        default: break;
-        }
+void noteChange(const mpv_event_property& property, uint64_t id, double now, FilmWatch& watch, FilmPlayback& result) {
+    switch (id) {
+    case VideoOutput:
+        if (property.format == MPV_FORMAT_FLAG && *static_cast<const int*>(property.data)) result.shown = true;
+        break;
+    case Duration:
+        // A length the player cannot tell arrives as "no value" or as 0.
+        watch.lengthKnown = property.format == MPV_FORMAT_DOUBLE && *static_cast<const double*>(property.data) > 0;
+        watch.length = watch.lengthKnown ? *static_cast<const double*>(property.data) : 0.0;
+        break;
+    case Position: watch.lastProgressAt = now; break;
+    case AudioOutput:
+        if (property.format == MPV_FORMAT_STRING && **static_cast<const char* const*>(property.data))
+            result.soundPlayed = true;
+        break;
+    default: break;
     }
-    // The player stopped reporting: go on with the game all the same.
-    return shown;
 }
 
 }  // namespace
 
-void playIntroVideo() {
-    std::cout << "init video..." << std::endl;
-    bool played = false;
+double filmDeadline(const FilmWatch& watch) {
+    if (!watch.opened) return filmOpeningTimeout;
+    // A film of unknown length may run as long as it likes while it plays;
+    // only a player that stops moving is given up on.
+    if (!watch.lengthKnown) return watch.lastProgressAt + filmStallTimeout;
+    return watch.openedAt + watch.length + filmEndMargin;
+}
+
+FilmPlayback playFilm(const char* path) {
+    FilmPlayback result;
     std::error_code error;
-    if (std::filesystem::is_regular_file(videoPath, error)) {
-        if (mpv_handle* mpv = createPlayer()) {
-            played = playFilm(mpv);
-            mpv_terminate_destroy(mpv);
+    if (!std::filesystem::is_regular_file(path, error)) return result;
+    mpv_handle* mpv = createPlayer();
+    if (!mpv) return result;
+    mpv_observe_property(mpv, VideoOutput, "vo-configured", MPV_FORMAT_FLAG);
+    mpv_observe_property(mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv, Position, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(mpv, AudioOutput, "current-ao", MPV_FORMAT_STRING);
+    const char* command[] = {"loadfile", path, nullptr};
+    const Clock::time_point start = Clock::now();
+    FilmWatch watch;
+    bool finished = mpv_command(mpv, command) < 0;
+    while (!finished) {
+        const double now = secondsSince(start);
+        if (now >= filmDeadline(watch)) {
+            // The player stopped reporting: go on with the game all the same.
+            result.gaveUp = true;
+            break;
+        }
+        const mpv_event* event = mpv_wait_event(mpv, 0.1);
+        switch (event->event_id) {
+        case MPV_EVENT_FILE_LOADED:
+            watch.opened = true;
+            watch.openedAt = watch.lastProgressAt = secondsSince(start);
+            // Asked here rather than waiting for its change event, which may come later.
+            watch.length = 0.0;
+            watch.lengthKnown = mpv_get_property(mpv, "duration", MPV_FORMAT_DOUBLE, &watch.length) >= 0 &&
+                                watch.length > 0;
+            if (!watch.lengthKnown) watch.length = 0.0;
+            result.lengthKnownWhenOpened = watch.lengthKnown;
+            break;
+        case MPV_EVENT_PROPERTY_CHANGE:
+            noteChange(*static_cast<const mpv_event_property*>(event->data), event->reply_userdata,
+                       secondsSince(start), watch, result);
+            break;
+        case MPV_EVENT_END_FILE:
+            result.reachedEnd = static_cast<const mpv_event_end_file*>(event->data)->reason == MPV_END_FILE_REASON_EOF;
+            result.broke = !result.reachedEnd;
+            finished = true;
+            break;
+        case MPV_EVENT_SHUTDOWN: finished = true; break;
+        default: break;
         }
     }
-    if (!played) std::cout << "Couldn't load video." << std::endl;
+    result.lengthKnown = watch.lengthKnown;
+    result.length = watch.length;
+    mpv_terminate_destroy(mpv);
+    return result;
+}
+
+void playIntroVideo() {
+    std::cout << "init video..." << std::endl;
+    const FilmPlayback playback = playFilm(videoPath);
+    if (!playback.shown || playback.broke) std::cout << "Couldn't load video." << std::endl;
 }
