@@ -1,9 +1,11 @@
 // The help screen Help_Screen.tga (F1), drawn over x 0.01 … 0.99, y 0.1 … 0.99
-// of the window: the goal and every key the game answers to. Depends on
-// hud_style.h.
+// of the window: the goal, what points are worth, and every key the game
+// answers to, the player's keys apart from the debugging switches. Depends on
+// hud_style.h and the texts of help_keys.h.
 #include <string>
 #include <vector>
 
+#include "tools/datagen/hud/help_keys.h"
 #include "tools/datagen/hud/hud_pictures.h"
 #include "tools/datagen/hud/hud_style.h"
 
@@ -11,38 +13,8 @@ namespace {
 
 using namespace hudstyle;
 
-struct KeyLine {
-    const char* key;
-    const char* meaning;
-};
-
-const std::vector<KeyLine> drivingKeys = {
-    {"W", "accelerate"},
-    {"S", "reverse"},
-    {"A  D", "steer left / right"},
-    {"Space", "brake"},
-    {"← → ↑ ↓", "turn and tilt the camera"},
-    {"Tab", "mission menu / leave a close-up"},
-    {"Click", "on a task: show the way (10 points)"},
-    {"F1", "this help"},
-    {"Esc", "quit"},
-};
-
-const std::vector<KeyLine> settingKeys = {
-    {"F2", "frame rate"},          {"F3", "wireframe"},        {"F4", "bilinear filter"},
-    {"F5", "mipmapping"},          {"F6", "vertex buffers"},   {"F7", "display lists"},
-    {"F8", "frustum culling"},     {"F9", "transparency"},     {"F10", "darker"},
-    {"F11", "brighter"},
-};
-
-const std::vector<KeyLine> extraKeys = {
-    {"T", "body colour"},          {"V", "shadow volumes"},    {"F", "falling mode"},
-    {"M", "debug mode"},           {"Z", "reset the car"},     {"C", "call the cat (+30 s)"},
-    {"L", "show / hide the paw"},  {"O", "end screens"},
-};
-
 // A key cap with its label and, right of it, what the key does.
-void drawKeyLine(Image& image, const KeyLine& line, float x, float y, float capWidth, float columnWidth, float scale) {
+void drawKeyLine(Image& image, const HelpKey& line, float x, float y, float capWidth, float columnWidth, float scale) {
     const float capHeight_ = 28 * scale;
     const Rect cap{x, y - capHeight_ * 0.78f, x + capWidth, y + capHeight_ * 0.22f};
     fillRoundedRect(image, {cap.x0, cap.y0 + 3 * scale, cap.x1, cap.y1 + 3 * scale}, 6 * scale, rgb(0, 0, 0, 0.6f));
@@ -82,31 +54,38 @@ Image helpScreen() {
     drawText(image, "F1: close this help", w - margin, 52 * scale, closeHint);
 
     const TextStyle body = labelText(21 * scale, FontFace::Sans);
-    const std::string goal =
-        "Drive the toy car through the room and finish the nine tasks of the mission menu. Every task gives points, and "
-        "points buy time. The heart monitor at the bottom right beats faster as the time runs: after 600 seconds the "
-        "game is lost. Every 125 seconds the cat's paw swipes at the car.";
     float y = 100 * scale;
-    for (const std::string& line : wrapText(goal, w - 2 * margin, body)) {
+    for (const std::string& line : wrapText(helpGoal, w - 2 * margin, body)) {
         drawText(image, line, margin, y, body);
         y += 29 * scale;
     }
+    TextStyle points = labelText(21 * scale);
+    points.color = accent;
+    drawText(image, helpPointsBuyTime, margin, y, points);
 
-    const float top = y + 36 * scale;
-    const float rowStep = 36 * scale;
-    const float settingsX = w * 0.49f, extrasX = w * 0.74f;
-    drawHeading(image, "Driving", margin, top, scale);
-    for (size_t i = 0; i < drivingKeys.size(); ++i)
-        drawKeyLine(image, drivingKeys[i], margin, top + (i + 1.3f) * rowStep, 104 * scale, settingsX - margin - 16 * scale, scale);
+    // Play takes two columns, Debugging the third, set apart in grey: those
+    // switches are for looking into the game, not for playing it.
+    const std::vector<HelpGroup>& groups = helpGroups();
+    const HelpGroup& play = groups.at(0);
+    const HelpGroup& debugging = groups.at(1);
+    const float top = y + 44 * scale;
+    const float rowStep = 34 * scale;
+    const float secondX = w * 0.345f, debugX = w * 0.675f;
+    const size_t firstColumn = (play.keys.size() + 1) / 2;
+    drawHeading(image, play.heading, margin, top, scale);
+    for (size_t i = 0; i < play.keys.size(); ++i) {
+        const bool first = i < firstColumn;
+        const float x = first ? margin : secondX;
+        const float right = first ? secondX - 14 * scale : debugX - 30 * scale;
+        const size_t row = first ? i : i - firstColumn;
+        drawKeyLine(image, play.keys[i], x, top + (row + 1.3f) * rowStep, 84 * scale, right - x, scale);
+    }
 
-    drawHeading(image, "Settings", settingsX, top, scale);
-    for (size_t i = 0; i < settingKeys.size(); ++i)
-        drawKeyLine(image, settingKeys[i], settingsX, top + (i + 1.3f) * rowStep, 56 * scale, extrasX - settingsX - 16 * scale,
-                    scale);
-
-    drawHeading(image, "Extras", extrasX, top, scale);
-    for (size_t i = 0; i < extraKeys.size(); ++i)
-        drawKeyLine(image, extraKeys[i], extrasX, top + (i + 1.3f) * rowStep, 40 * scale, w - margin - extrasX, scale);
+    fillRoundedRect(image, {debugX - 16 * scale, top - 36 * scale, w - margin + 12 * scale, top + (debugging.keys.size() + 0.85f) * rowStep},
+                    12 * scale, rgb(255, 255, 255, 0.07f));
+    drawHeading(image, debugging.heading, debugX, top, scale);
+    for (size_t i = 0; i < debugging.keys.size(); ++i)
+        drawKeyLine(image, debugging.keys[i], debugX, top + (i + 1.3f) * rowStep, 56 * scale, w - margin - debugX, scale);
 
     TextStyle footer = labelText(19 * scale, FontFace::Sans, Align::Centre);
     footer.color = rgb(220, 220, 210);
