@@ -141,8 +141,10 @@ inline constexpr double inputStepInterval = 0.02;
 inline constexpr int calibrationSkipFrames = 10;
 inline constexpr int calibrationSamples = 10;
 inline constexpr double frameCapSlack = 15.0;
-inline constexpr float wheelForward = 7.7232f;   // 0.8 x the model's 9.654
-inline constexpr float wheelRight = 4.3256f;     // 0.8 x the model's 5.407
+// Doubles, like the motion formulas they enter: as floats the probes would sit
+// a float step off the wheel positions and read a different height on slopes.
+inline constexpr double wheelForward = 7.7232;  // 0.8 x the model's 9.654
+inline constexpr double wheelRight = 4.3256;    // 0.8 x the model's 5.407
 inline constexpr int probeOffset = -10;
 inline constexpr double speedToDistance = 0.001;
 inline constexpr float fallOutHeight = -60.0f;

@@ -27,6 +27,27 @@ TEST(CarGeometry, WheelOffsetsAtHeadingZero) {
     EXPECT_NEAR(o.leftSide.z, -7.7232 / 2, 1e-6);
 }
 
+// The probes must sit exactly where the motion formulas put the wheels in
+// double arithmetic: a float wheel offset is 1.6e-7 off, enough for a wheel on
+// a slope to read a height one float step away.
+TEST(CarGeometry, WheelOffsetsAreExactInDouble) {
+    const double forward = 7.7232, right = 4.3256;
+    EXPECT_EQ(tuning::wheelForward, forward);
+    EXPECT_EQ(tuning::wheelRight, right);
+    for (float heading : {0.0f, 30.0f, 90.0f, 200.0f, 333.3f}) {
+        SCOPED_TRACE(heading);
+        const double theta = heading * 3.141592653589793 / 180;
+        const double s = std::sin(theta), c = std::cos(theta);
+        const ProbeOffsets o = probeOffsets(heading);
+        EXPECT_EQ(o.frontLeft.x, forward * s + 0 * c);
+        EXPECT_EQ(o.frontLeft.z, 0 * s - forward * c);
+        EXPECT_EQ(o.frontRight.x, forward * s + right * c);
+        EXPECT_EQ(o.frontRight.z, right * s - forward * c);
+        EXPECT_EQ(o.rearRight.x, right * c);
+        EXPECT_EQ(o.rearRight.z, right * s);
+    }
+}
+
 TEST(CarGeometry, FrontAxleMidpointIsWhatTheMissionsSee) {
     GameHarness game;
     game.collision(0) = startFloor().build();
