@@ -3,7 +3,7 @@
 // filter policy, and the one way every TGA texture of the game is loaded.
 //
 // Depends on: mesh.h and scene_object.h (the records handed out), core/game_state.h
-// (MipmapMode), the platform layer (hasGraphics) and OpenGL, GLU and stb_image.
+// (MipmapMode), the platform layer (hasGraphics) and OpenGL and stb_image.
 // Every path is relative to the working directory.
 #pragma once
 
@@ -58,6 +58,7 @@ struct LevelState {
     std::vector<std::string> modelNames;       // entry i belongs to object i
     std::vector<std::string> textureNames;     // per object, then the alternatives
     std::vector<uint32_t> textureIds;          // OpenGL names parallel to textureNames
+    std::vector<bool> textureLoaded;           // entry i holds its image (false without a context)
     bool textureIdsCreated = false;            // an array exists whose names need deleting
     int32_t opaqueEnd = 0;
     int32_t transparentEnd = 0;
@@ -79,10 +80,16 @@ std::vector<SceneObject> levelObjects();
 GroupBounds groupBounds();
 
 // The level texture table. textureIds is replaced by every loadTextures call:
-// take it again after each call.
+// take it again after each call. loadTextures reads each distinct file once and
+// gives every entry naming it its own texture object holding that image.
 const std::vector<std::string>& textureNames();
 const std::vector<uint32_t>& textureIds();
 void loadTextures(bool bilinear, MipmapMode mipmapMode);
+// The filter keys' change: the same console lines as a load ("loading
+// texture<i>: <path>", and "Error reading texture." for an entry whose file did
+// not load), but only the filters of the existing texture objects are set; no
+// file is read and textureIds stays as it is. Before the first load it loads.
+void applyTextureFilters(bool bilinear, MipmapMode mipmapMode);
 
 // The filter pair loadTextures sets; min 0 means "leave the minification filter".
 struct TextureFilters {

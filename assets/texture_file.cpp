@@ -1,17 +1,20 @@
 // Texture file: the one way every TGA texture of the game reaches OpenGL. It
 // fills the texture object bound to GL_TEXTURE_2D with the image at power-of-two
 // sizes and its complete mipmap chain, so any minification filter can be chosen
-// afterwards without reloading.
+// afterwards without reloading. The chain is built on the CPU (mip_chain) and
+// uploaded level by level: GLU's gluBuild2DMipmaps made the same levels but
+// took more than half of the game's start-up doing it.
 //
-// Depends on: texture_image (decoding), file_bytes, the platform layer
-// (hasGraphics), OpenGL and GLU (gluBuild2DMipmaps).
+// Depends on: texture_image (decoding), mip_chain, file_bytes, the platform
+// layer (hasGraphics), OpenGL.
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 
 #include "assets/assets.h"
 #include "assets/file_bytes.h"
+#include "assets/mip_chain.h"
+#include "assets/texture_file.h"
 #include "assets/texture_image.h"
 #include "platform/platform.h"
 
@@ -29,6 +32,8 @@ GLenum pixelFormat(int channels) {
     }
 }
 
+int64_t fileReads = 0;
+
 int largestPowerOfTwoAtMost(int value) {
     int size = 1;
     while (size <= value / 2) size *= 2;
@@ -37,28 +42,45 @@ int largestPowerOfTwoAtMost(int value) {
 
 }  // namespace
 
-bool loadTextureFile(const std::string& path) {
-    std::string bytes;
-    if (!assets::readFileBytes(path, bytes, assets::maxTextureFileBytes)) return false;
+namespace assets {
 
-    const bool graphics = platform::hasGraphics();
+int64_t textureFileReads() { return fileReads; }
+
+std::optional<TextureImage> readTextureImage(const std::string& path) {
+    ++fileReads;
+    std::string bytes;
+    if (!readFileBytes(path, bytes, maxTextureFileBytes)) return std::nullopt;
+
     int maxSize = largestTextureSide;
-    if (graphics) {
+    if (platform::hasGraphics()) {
         GLint driverMax = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driverMax);
         if (driverMax > 0) maxSize = std::min(maxSize, largestPowerOfTwoAtMost(driverMax));
     }
-    const std::optional<assets::TextureImage> image =
-        assets::decodeTextureImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), maxSize);
-    if (!image) return false;
-    if (!graphics) return true;
+    return decodeTextureImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), maxSize);
+}
 
+void uploadTextureChain(const std::vector<TextureImage>& chain) {
+    if (!platform::hasGraphics() || chain.empty()) return;
     // Rows of 1- and 3-channel images are not 4-byte aligned.
     GLint oldAlignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &oldAlignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const GLint result = gluBuild2DMipmaps(GL_TEXTURE_2D, image->channels, image->width, image->height,
-                                               pixelFormat(image->channels), GL_UNSIGNED_BYTE, image->pixels.data());
+        for (std::size_t level = 0; level < chain.size(); ++level) {
+            const TextureImage& image = chain[level];
+            // The channel count as internal format, as gluBuild2DMipmaps was given.
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), image.channels, image.width, image.height, 0,
+                         pixelFormat(image.channels), GL_UNSIGNED_BYTE, image.pixels.data());
+        }
     glPixelStorei(GL_UNPACK_ALIGNMENT, oldAlignment);
-    return result == 0;
+}
+
+}  // namespace assets
+
+bool loadTextureFile(const std::string& path) {
+    std::optional<assets::TextureImage> image = assets::readTextureImage(path);
+    if (!image) return false;
+    // Without a context there is nothing to fill; decoding alone decides the result.
+    if (platform::hasGraphics()) assets::uploadTextureChain(assets::buildMipChain(std::move(*image)));
+    return true;
 }

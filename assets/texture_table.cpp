@@ -1,17 +1,44 @@
 // Texture table: the level's textures, one texture object per name (duplicates
-// included), reloaded from disk with every filter change, and the filter policy.
-// Without an OpenGL context nothing is generated or decoded, but the texture
-// lists of the objects are shaped exactly as with a window: the missions count
-// on them.
+// included), and the filter policy. A file named by several entries is read,
+// decoded and reduced to its mip chain once per load and uploaded into each of
+// their objects; the filter keys only set the filters again, since every
+// object already holds its whole chain. Without an OpenGL context nothing is
+// generated or decoded, but the texture lists of the objects are shaped exactly
+// as with a window: the missions count on them.
 //
-// Depends on: texture_file (loadTextureFile), model_cache (attachTexture),
-// the platform layer (hasGraphics), OpenGL.
+// Depends on: texture_file (reading and uploading), mip_chain, model_cache
+// (attachTexture), the platform layer (hasGraphics), OpenGL.
 #include <GL/gl.h>
 
 #include <iostream>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "assets/assets.h"
+#include "assets/mip_chain.h"
+#include "assets/texture_file.h"
 #include "platform/platform.h"
+
+namespace {
+
+// A file's decoded chain, kept from the first entry naming it to the last.
+struct DecodedFile {
+    bool read = false;
+    bool readable = false;
+    std::vector<assets::TextureImage> chain;
+    int32_t lastEntry = 0;
+};
+
+void setFilters(const TextureFilters& filters) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filters.magFilter);
+    if (filters.minFilter != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filters.minFilter);
+}
+
+std::string texturePath(const std::string& name) { return "models/" + name; }
+
+}  // namespace
 
 TextureFilters textureFilters(bool bilinear, MipmapMode mipmapMode) {
     const int base = bilinear ? GL_LINEAR : GL_NEAREST;
@@ -35,6 +62,7 @@ void loadTextures(bool bilinear, MipmapMode mipmapMode) {
     if (graphics && state.textureIdsCreated && !state.textureIds.empty())
         glDeleteTextures(static_cast<GLsizei>(state.textureIds.size()), state.textureIds.data());
     state.textureIds.assign(state.textureNames.size(), 0);
+    state.textureLoaded.assign(state.textureNames.size(), false);
     if (graphics && count > 0) glGenTextures(count, state.textureIds.data());
     state.textureIdsCreated = true;
 
@@ -44,16 +72,58 @@ void loadTextures(bool bilinear, MipmapMode mipmapMode) {
     state.alternativesReached = 0;
     const TextureFilters filters = textureFilters(bilinear, mipmapMode);
 
+    // Keyed by name: the path is "models/" + name, so equal names are one file.
+    std::unordered_map<std::string, DecodedFile> files;
+    if (graphics)
+        for (GLsizei i = 0; i < count; ++i) files[state.textureNames[i]].lastEntry = i;
+
     for (GLsizei i = 0; i < count; ++i) {
-        const std::string path = "models/" + state.textureNames[i];
+        const std::string& name = state.textureNames[i];
+        const std::string path = texturePath(name);
         if (graphics) glBindTexture(GL_TEXTURE_2D, state.textureIds[i]);
         std::cout << "loading texture" << i << ": " << path << std::endl;
         if (graphics) {
-            if (!loadTextureFile(path)) std::cout << "Error reading texture." << std::endl;
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filters.magFilter);
-            if (filters.minFilter != 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filters.minFilter);
+            const auto file = files.find(name);
+            DecodedFile& decoded = file->second;
+            // Only the first entry of a name reads the file; the later ones
+            // reuse its chain, or its failure.
+            if (!decoded.read) {
+                std::optional<assets::TextureImage> image = assets::readTextureImage(path);
+                decoded.read = true;
+                decoded.readable = image.has_value();
+                if (image) decoded.chain = assets::buildMipChain(std::move(*image));
+            }
+            if (decoded.readable)
+                assets::uploadTextureChain(decoded.chain);
+            else
+                std::cout << "Error reading texture." << std::endl;
+            state.textureLoaded[i] = decoded.readable;
+            setFilters(filters);
+            // The chain of a large file is megabytes: let it go after its last entry.
+            if (decoded.lastEntry == i) files.erase(file);
         }
         if (attach) attachTexture(i);
     }
     state.textureListsShaped = true;
+}
+
+void applyTextureFilters(bool bilinear, MipmapMode mipmapMode) {
+    LevelState& state = levelState();
+    if (!state.textureListsShaped || state.textureLoaded.size() != state.textureNames.size()) {
+        loadTextures(bilinear, mipmapMode);
+        return;
+    }
+    const bool graphics = platform::hasGraphics();
+    const TextureFilters filters = textureFilters(bilinear, mipmapMode);
+    const std::size_t count = state.textureNames.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (graphics) glBindTexture(GL_TEXTURE_2D, state.textureIds[i]);
+        std::cout << "loading texture" << i << ": " << texturePath(state.textureNames[i]) << std::endl;
+        if (graphics) {
+            // A file that did not load at the start is not tried again: the
+            // player sees the same report a reload from disk would give.
+            if (!state.textureLoaded[i]) std::cout << "Error reading texture." << std::endl;
+            setFilters(filters);
+        }
+    }
 }

@@ -48,9 +48,11 @@ int pointerSlot(const char* name) {
 
 const char* onOff(bool on, const char* whenOn, const char* whenOff) { return on ? whenOn : whenOff; }
 
-void reloadTextures() {
+// Every texture object already holds its whole mip chain, so a filter change
+// sets the filters again instead of reading the files anew.
+void refilterTextures() {
     const RenderSettings& r = gameState().render;
-    loadTextures(r.bilinear, r.mipmapMode);
+    applyTextureFilters(r.bilinear, r.mipmapMode);
 }
 
 void changeBrightness(float delta) {
@@ -171,12 +173,12 @@ void keyCallback(int key, int action) {
         break;
     case platform::keyF(4):
         r.bilinear = !r.bilinear;
-        reloadTextures();
+        refilterTextures();
         std::cout << onOff(r.bilinear, "Bilinear on.", "Nearest Neighbor on.") << std::endl;
         break;
     case platform::keyF(5): {
         r.mipmapMode = static_cast<MipmapMode>((static_cast<int>(r.mipmapMode) + 1) % 3);
-        reloadTextures();
+        refilterTextures();
         static constexpr const char* names[3] = {"Mipmapping off.", "Mipmapping nearest neighbor.",
                                                  "Mipmapping linear."};
         std::cout << names[static_cast<int>(r.mipmapMode)] << std::endl;

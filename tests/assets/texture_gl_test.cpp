@@ -1,13 +1,18 @@
 // Texture loading with a real OpenGL context (a hidden GLFW window, run under
-// Xvfb): the uploaded sizes, the complete mipmap chain, the row order as OpenGL
-// sees it, and the filter policy on every texture of the level table.
+// Xvfb): the uploaded sizes, the complete mipmap chain and its texels (those
+// GLU's gluBuild2DMipmaps made), the row order as OpenGL sees it, the filter
+// policy on every texture of the level table, a file named twice read once,
+// and filter changes that keep the texture objects and their images.
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "assets/assets.h"
+#include "assets/texture_file.h"
+#include "assets/texture_image.h"
 #include "assets_test_support.h"
 #include "platform/platform.h"
 
@@ -90,6 +95,54 @@ std::vector<uint8_t> readLevel0(GLuint texture, GLenum format, int channels) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
+}
+
+GLenum formatOf(int channels) {
+    switch (channels) {
+        case 1: return GL_LUMINANCE;
+        case 2: return GL_LUMINANCE_ALPHA;
+        case 3: return GL_RGB;
+        default: return GL_RGBA;
+    }
+}
+
+// Every level of a texture as OpenGL gives it back, level 0 first.
+std::vector<std::vector<uint8_t>> texelsOf(GLuint texture, int channels) {
+    std::vector<std::vector<uint8_t>> levels;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (int level = 0; level < 20; ++level) {
+        GLint width = 0, height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
+        if (width == 0 || height == 0) break;
+        std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * height * channels);
+        glGetTexImage(GL_TEXTURE_2D, level, formatOf(channels), GL_UNSIGNED_BYTE, pixels.data());
+        levels.push_back(std::move(pixels));
+    }
+    return levels;
+}
+
+struct Filters {
+    GLint mag = 0, min = 0;
+};
+
+Filters filtersOf(GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    Filters filters;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filters.mag);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filters.min);
+    return filters;
+}
+
+// The console lines of one table load or filter change, as a load prints them.
+Lines expectedTableLines(const std::vector<std::string>& names, const std::vector<bool>& readable) {
+    Lines lines;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        lines.push_back("loading texture" + std::to_string(i) + ": models/" + names[i]);
+        if (!readable[i]) lines.push_back("Error reading texture.");
+    }
+    return lines;
 }
 
 std::vector<uint8_t> bottomFirst(const std::vector<uint8_t>& topFirst, int width, int height, int channels) {
@@ -193,6 +246,54 @@ TEST_F(GlTextures, RleAndGreyAndAlphaLoad) {
     glDeleteTextures(1, &c);
 }
 
+// The chain we build against the one GLU built from the same decoded image,
+// and level 0 against a plain upload of it: the pictures must not change.
+TEST_F(GlTextures, LevelsAreThoseOfGluAndLevelZeroIsThePlainUpload) {
+    const int shapes[][3] = {{16, 8, 3}, {8, 16, 4}, {1, 8, 1}, {8, 1, 3}, {32, 32, 4}, {5, 3, 3}, {64, 2, 1}};
+    for (const auto& shape : shapes) {
+        const int width = shape[0], height = shape[1], channels = shape[2];
+        SCOPED_TRACE(testing::Message() << width << "x" << height << "x" << channels);
+        TgaLayout layout;
+        layout.width = width;
+        layout.height = height;
+        layout.channels = channels;
+        layout.pixels = assets_test::patternPixels(width, height, channels);
+        // Odd sums in places, so a wrong rounding shows.
+        for (std::size_t i = 0; i < layout.pixels.size(); i += 3) layout.pixels[i] = static_cast<uint8_t>(i * 37 + 1);
+        const std::vector<uint8_t> file = assets_test::encodeTga(layout);
+        writeTga("t.tga", layout);
+        const auto decoded = assets::decodeTextureImage(file.data(), file.size(), 4096);
+        ASSERT_TRUE(decoded.has_value());
+
+        const GLuint ours = loadInto("t.tga");
+        ASSERT_NE(ours, 0u);
+        GLuint glu = 0, plain = 0;
+        glGenTextures(1, &glu);
+        glGenTextures(1, &plain);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glBindTexture(GL_TEXTURE_2D, glu);
+        ASSERT_EQ(gluBuild2DMipmaps(GL_TEXTURE_2D, channels, decoded->width, decoded->height, formatOf(channels),
+                                    GL_UNSIGNED_BYTE, decoded->pixels.data()),
+                  0);
+        glBindTexture(GL_TEXTURE_2D, plain);
+        glTexImage2D(GL_TEXTURE_2D, 0, channels, decoded->width, decoded->height, 0, formatOf(channels),
+                     GL_UNSIGNED_BYTE, decoded->pixels.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+
+        const auto ourLevels = texelsOf(ours, channels);
+        const auto gluLevels = texelsOf(glu, channels);
+        const auto plainLevels = texelsOf(plain, channels);
+        ASSERT_EQ(ourLevels.size(), gluLevels.size());
+        for (std::size_t level = 0; level < ourLevels.size(); ++level)
+            EXPECT_EQ(ourLevels[level], gluLevels[level]) << "level " << level;
+        ASSERT_EQ(plainLevels.size(), 1u);
+        EXPECT_EQ(ourLevels[0], plainLevels[0]);
+        EXPECT_EQ(ourLevels[0], decoded->pixels);
+        const GLuint textures[] = {ours, glu, plain};
+        glDeleteTextures(3, textures);
+    }
+}
+
 TEST_F(GlTextures, BrokenFilesReportFailure) {
     assets_test::writeFile("broken.tga", std::string("not an image at all"));
     EXPECT_EQ(loadInto("broken.tga"), 0u);
@@ -271,6 +372,106 @@ TEST_F(GlTextures, LevelTableFollowsTheFilterPolicy) {
     EXPECT_EQ(min, GL_NEAREST_MIPMAP_LINEAR);  // OpenGL's default
 }
 
+// Entries 0 and 2 name one file, entries 1 and 4 one missing file.
+const char* const repeatingLevel =
+    "#GameObject\na.obj\nobj_textures/a.tga\n1\n0\n0\n0\n0\n"
+    "#GameObject\na.obj\nobj_textures/missing.tga\n1\n0\n0\n0\n0\n"
+    "#GameObject\na.obj\nobj_textures/a.tga\n1\n0\n0\n0\n0\n"
+    "#GameObject\na.obj\nobj_textures/b.tga\n1\n0\n0\n0\n0\n"
+    "#GameObject\na.obj\nobj_textures/missing.tga\n1\n0\n0\n0\n0\n";
+
+TEST_F(GlTextures, AFileNamedTwiceIsReadOnceAndBothEntriesHoldItsImage) {
+    assets_test::writeFile("levels/Level.txt", repeatingLevel);
+    TgaLayout a = rgbSpec(16, 8);
+    a.channels = 4;
+    a.pixels = assets_test::patternPixels(16, 8, 4);
+    writeTga("models/obj_textures/a.tga", a);
+    writeTga("models/obj_textures/b.tga", rgbSpec(4, 4));
+    for (const char* name : alternativeTextureNames) writeTga(std::string("models/") + name, rgbSpec(2, 2));
+
+    const int64_t readsBefore = assets::textureFileReads();
+    CoutCapture startup;
+    loadLevel();
+    const int64_t reads = assets::textureFileReads() - readsBefore;
+    const std::size_t n = textureNames().size();
+    ASSERT_EQ(n, 15u);
+    // a, missing, b and the ten alternatives: one read per distinct name.
+    EXPECT_EQ(reads, 13);
+
+    // Every entry keeps its own line, and a missing file its error, in order.
+    std::vector<bool> readable(n, true);
+    readable[1] = readable[4] = false;
+    Lines textureLines;
+    for (const std::string& line : startup.lines())
+        if (line.rfind("loading texture", 0) == 0 || line == "Error reading texture.") textureLines.push_back(line);
+    EXPECT_EQ(textureLines, expectedTableLines(textureNames(), readable));
+
+    // Two texture objects, one image: the same as the file loaded on its own.
+    const std::vector<uint32_t> ids = textureIds();
+    ASSERT_EQ(ids.size(), n);
+    EXPECT_NE(ids[0], ids[2]);
+    const GLuint alone = loadInto("models/obj_textures/a.tga");
+    ASSERT_NE(alone, 0u);
+    const auto expected = texelsOf(alone, 4);
+    EXPECT_EQ(expected.size(), fullChain(16, 8).size());
+    EXPECT_EQ(texelsOf(ids[0], 4), expected);
+    EXPECT_EQ(texelsOf(ids[2], 4), expected);
+    EXPECT_EQ(levelsOf(ids[3]), fullChain(4, 4));
+    EXPECT_TRUE(levelsOf(ids[1]).empty());
+    EXPECT_TRUE(levelsOf(ids[4]).empty());
+    glDeleteTextures(1, &alone);
+}
+
+// F4 and F5: the same lines as a reload from disk, no file read, the same
+// texture objects with the same images, the filters of the policy table.
+TEST_F(GlTextures, FilterChangesKeepTheTexturesAndSetThePolicyOnEveryEntry) {
+    assets_test::writeFile("levels/Level.txt", repeatingLevel);
+    writeTga("models/obj_textures/a.tga", rgbSpec(16, 8));
+    writeTga("models/obj_textures/b.tga", rgbSpec(3, 5));
+    for (const char* name : alternativeTextureNames) writeTga(std::string("models/") + name, rgbSpec(2, 2));
+    {
+        CoutCapture quiet;
+        loadLevel();
+    }
+    const std::size_t n = textureNames().size();
+    const std::vector<uint32_t> ids = textureIds();
+    std::vector<std::vector<std::vector<uint8_t>>> images;
+    for (GLuint id : ids) images.push_back(texelsOf(id, 3));
+    const std::vector<SceneObject> game = levelObjects();
+    std::vector<bool> readable(n, true);
+    readable[1] = readable[4] = false;
+
+    const FilterRow rows[] = {
+        {false, MipmapMode::Off, GL_NEAREST, GL_NEAREST},
+        {true, MipmapMode::Nearest, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST},
+        {false, MipmapMode::Linear, GL_NEAREST, GL_NEAREST_MIPMAP_LINEAR},
+        {true, MipmapMode::Linear, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR},
+        {false, MipmapMode::Nearest, GL_NEAREST, GL_NEAREST_MIPMAP_NEAREST},
+        {true, MipmapMode::Off, GL_LINEAR, GL_LINEAR},
+    };
+    for (const FilterRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "bilinear " << row.bilinear << " mode " << static_cast<int>(row.mode));
+        const int64_t readsBefore = assets::textureFileReads();
+        CoutCapture change;
+        applyTextureFilters(row.bilinear, row.mode);
+        EXPECT_EQ(change.lines(), expectedTableLines(textureNames(), readable));
+        EXPECT_EQ(assets::textureFileReads(), readsBefore);
+        ASSERT_EQ(textureIds(), ids);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Filters filters = filtersOf(ids[i]);
+            EXPECT_EQ(filters.mag, row.mag) << "texture " << i;
+            EXPECT_EQ(filters.min, row.min) << "texture " << i;
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(texelsOf(ids[i], 3), images[i]) << "texture " << i;
+    for (std::size_t i = 0; i < game.size(); ++i) EXPECT_EQ(game[i].textureCount, 1);
+
+    // A reload from disk prints what the filter change printed.
+    CoutCapture reload;
+    loadTextures(true, MipmapMode::Off);
+    EXPECT_EQ(reload.lines(), expectedTableLines(textureNames(), readable));
+}
+
 TEST_F(GlTextures, ReloadAndResetDeleteTheOldTextureObjects) {
     const auto textureObjects = [] {
         int count = 0;
@@ -287,6 +488,8 @@ TEST_F(GlTextures, ReloadAndResetDeleteTheOldTextureObjects) {
         EXPECT_EQ(textureObjects(), before + 11);
         loadTextures(false, MipmapMode::Nearest);
         loadTextures(true, MipmapMode::Linear);
+        EXPECT_EQ(textureObjects(), before + 11);
+        applyTextureFilters(false, MipmapMode::Linear);
         EXPECT_EQ(textureObjects(), before + 11);
         loadLevel();  // a second level replaces the first one's textures
         EXPECT_EQ(textureObjects(), before + 11);
