@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Start-up time and texture-filter stall of the real game, in one virtual X
+# server (Mesa's software OpenGL unless the machine has better), 1024 x 768.
+#
+# Each run starts the game in a link farm of the data folder without video/, so
+# the intro film does not count, and times every console line from the moment
+# the process is started. A run ends at "starting game loop..."; the last run
+# then presses F4 and F5 with xdotool and times each press to the line its
+# handler prints last ("Nearest Neighbor on.", "Mipmapping linear."): the stall
+# a player sees, key delivery and the frame in flight included.
+#
+# With a second game, the two are started alternately (baseline first) so that
+# both see the same machine load, and the ratio of the medians is printed.
+# CPU time is the game's user + system time over all its threads (from /proc)
+# at the moment its "starting game loop..." line is read.
+#
+# usage: startup_bench.sh GAME DATA_FOLDER [BASELINE_GAME]
+#   RUNS (default 5): starts per game.  SOUND=1: keep the machine's sound
+#   device (by default OpenAL's null device, so runs without audio hardware
+#   load the sounds like any other).  LINES=FILE: timed console lines of the
+#   last run of GAME, one "seconds line" per line.
+set -u
+if [ $# -lt 2 ]; then
+    echo "usage: $0 GAME DATA_FOLDER [BASELINE_GAME]" >&2
+    exit 2
+fi
+if [ -z "${ROOMDRIVE_IN_XVFB:-}" ]; then
+    ROOMDRIVE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+game=$(readlink -f "$1")
+data=$(readlink -f "$2")
+baseline=${3:+$(readlink -f "$3")}
+runs=${RUNS:-5}
+[ -n "${SOUND:-}" ] || export ALSOFT_DRIVERS=null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+farm=$work/data
+mkdir "$farm"
+for entry in "$data"/*; do
+    [ "$(basename "$entry")" = video ] || ln -s "$entry" "$farm/"
+done
+clockTicks=$(getconf CLK_TCK)
+
+# cpuSeconds PID: user + system time of the process and all its threads.
+cpuSeconds() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || { echo nan; return; }
+    stat=${stat##*) }   # the fields after the command name
+    set -- $stat
+    echo "scale=3; (${12} + ${13}) / $clockTicks" | bc
+}
+
+elapsed() { printf '%.3f' "$(echo "$2 - $1" | bc)"; }
+
+# timeStart GAME WITH_KEYS: prints "wall cpu" for one start (and, with keys,
+# "F4 F5" stall seconds on a second line); writes the timed lines to $work/lines.
+timeStart() {
+    local binary=$1 withKeys=$2 fifo=$work/out line t0 wall="" cpu="" pid
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    t0=$EPOCHREALTIME
+    (cd "$farm" && exec "$binary") >"$fifo" 2>/dev/null &
+    pid=$!
+    exec 3<"$fifo"
+    # Builtins only while the game prints: a slow reader would hold it up on
+    # a full pipe and be timed instead of the game.
+    local -a stamps=() texts=()
+    while IFS= read -r line <&3; do
+        stamps+=("$EPOCHREALTIME"); texts+=("$line")
+        if [ "$line" = "starting game loop..." ]; then
+            cpu=$(cpuSeconds $pid)
+            wall=$(elapsed "$t0" "${stamps[-1]}")
+            break
+        fi
+    done
+    local i
+    for i in "${!stamps[@]}"; do
+        echo "$(elapsed "$t0" "${stamps[i]}") ${texts[i]}"
+    done >"$work/lines"
+    if [ -z "$wall" ]; then
+        echo "the game ended before \"starting game loop...\"" >&2
+        exec 3<&-
+        echo "nan nan"
+        return
+    fi
+    echo "$wall $cpu"
+
+    if [ "$withKeys" = 1 ]; then
+        local window f4 f5
+        window=$(xdotool search --sync --name Roomdrive | head -n 1)
+        xdotool windowfocus "$window" 2>/dev/null
+        sleep 1   # a few frames first, so the press meets a running loop
+        f4=$(pressAndWait F4 "Nearest Neighbor on." "$pid")
+        sleep 0.5
+        f5=$(pressAndWait F5 "Mipmapping linear." "$pid")
+        echo "$f4 $f5"
+    fi
+    kill $pid 2>/dev/null
+    exec 3<&-
+    wait $pid 2>/dev/null
+}
+
+# pressAndWait KEY LAST_LINE PID: seconds from the key press to LAST_LINE.
+pressAndWait() {
+    local t0 t1 line
+    t0=$EPOCHREALTIME
+    xdotool key "$1"
+    while IFS= read -r line <&3; do
+        if [ "$line" = "$2" ]; then
+            t1=$EPOCHREALTIME
+            elapsed "$t0" "$t1"
+            return
+        fi
+    done
+    echo nan
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+declare -a gameWall gameCpu baseWall baseCpu
+keys=""
+for ((run = 1; run <= runs; ++run)); do
+    if [ -n "$baseline" ]; then
+        read -r w c < <(timeStart "$baseline" 0)
+        baseWall+=("$w"); baseCpu+=("$c")
+    fi
+    withKeys=0
+    [ $run -eq "$runs" ] && withKeys=1
+    { read -r w c; read -r keys; } < <(timeStart "$game" $withKeys)
+    gameWall+=("$w"); gameCpu+=("$c")
+    [ -n "${LINES:-}" ] && [ $run -eq "$runs" ] && cp "$work/lines" "$LINES"
+done
+
+report() {
+    local label=$1; shift
+    local -n walls=$1 cpus=$2
+    printf '%-9s start-up to "starting game loop...": median %s s (runs: %s); CPU median %s s (runs: %s)\n' \
+        "$label" "$(printf '%s\n' "${walls[@]}" | median)" "${walls[*]}" \
+        "$(printf '%s\n' "${cpus[@]}" | median)" "${cpus[*]}"
+}
+report game gameWall gameCpu
+[ -n "$baseline" ] && report baseline baseWall baseCpu
+if [ -n "$baseline" ]; then
+    printf 'ratio     game / baseline start-up medians: wall %s, CPU %s\n' \
+        "$(echo "scale=3; $(printf '%s\n' "${gameWall[@]}" | median) / $(printf '%s\n' "${baseWall[@]}" | median)" | bc)" \
+        "$(echo "scale=3; $(printf '%s\n' "${gameCpu[@]}" | median) / $(printf '%s\n' "${baseCpu[@]}" | median)" | bc)"
+fi
+read -r f4 f5 <<<"$keys"
+printf 'game      filter keys, press to last line: F4 %s s, F5 %s s\n' "${f4:-nan}" "${f5:-nan}"
