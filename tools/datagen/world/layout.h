@@ -74,6 +74,18 @@ inline constexpr double cornerFrontZ = -112.2;
 inline constexpr double cornerBackZ = -140.3;
 inline constexpr double cornerRightX = -3.9;
 inline constexpr double radioBayX0 = -27.3, radioBayX1 = -5.9, radioBayTop = 56.0;
+// The yellow block from the podium up to the radio's shelf, rising towards -z
+// from its foot at radioRampZ1 to the bay's front. It keeps a whole car's
+// width (4.3256 between the wheel lines, 5.93 with the body) clear of the
+// bay's sides on both hands, so a car climbing with its wheels on either
+// edge, or slipping off it, still rolls onto the shelf beside the ramp's top
+// instead of into the bookcase.
+inline constexpr double carWidthWithBody = 5.93;
+inline constexpr double radioRampClearance = 6.2;
+inline constexpr double radioRampX0 = radioBayX0 + radioRampClearance;  // -21.1
+inline constexpr double radioRampX1 = radioBayX1 - radioRampClearance;  // -12.1
+inline constexpr double radioRampZ0 = cornerFrontZ, radioRampZ1 = -72.3;
+static_assert(radioRampClearance > carWidthWithBody, "the radio ramp needs a car's width beside it");
 
 // The climbing track from the podium strip to the top of the bookcase.
 inline constexpr double climbFootX = 52.7;

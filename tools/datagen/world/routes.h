@@ -96,13 +96,14 @@ inline const std::vector<Route> table = {
     {"first number to the telephone", phone, Goal::Deliver, {-39.9, -120.4, 69, 68},
      {{-27, -110, 300}, {-28, -88, 300}}, {.heldNumber = 1}},
     // Round the radio ramp's foot and up into the radio's bay; then tune it.
+    // (The ramp's middle line is x = -16.6.)
     {"telephone to the radio", radio, Goal::TuneRadio, {-25.2, -103, 182, 10},
-     {{-27, -70, 250}, {-26, -56, 200}, {-20, -50, 150}, {-15, -56, 150}, {-15, -62, 150, 3}, {-15, -70, 200, 3},
-      {-15, -80, 250}, {-15, -112, 300}, {-15, -124, 150}},
+     {{-27, -70, 250}, {-26, -56, 200}, {-20, -50, 150}, {-16.6, -56, 150}, {-16.6, -62, 150, 3},
+      {-16.6, -70, 200, 3}, {-16.6, -80, 250}, {-16.6, -112, 300}, {-16.6, -124, 150}},
      {.delivered = {1}}},
     // Backwards out of the bay, round to the glasses' table edge.
-    {"radio to the glasses", glass, Goal::Reached, {-17.2, -116, 0, 32},
-     {{-15, -98, -300}, {-15, -70, -300, 4}, {-3, -80, 250}, {0, -96, 250}, {6, -99.4, 250}, {16, -99.4, 200}},
+    {"radio to the glasses", glass, Goal::Reached, {-18.8, -116, 0, 32},
+     {{-16.6, -98, -300}, {-16.6, -70, -300, 4}, {-3, -80, 250}, {0, -96, 250}, {6, -99.4, 250}, {16, -99.4, 200}},
      {.flags = {flag::radioTuned}}},
     {"push a glass off the podium", glass, Goal::BreakGlass, {4, -96.1, 65, 10},
      {{40, -99.4, 300}}},

@@ -162,7 +162,7 @@ const Wedge wedges[] = {
     {"ramp_pit", pitRampX0, pitRampX1, pitRampZ0, pitZ1, pitY, floorY, pitY, Rise::TowardsPlusZ, rgb(60, 170, 90)},
     {"ramp_deep", deepRampX0, deepRampX1, deepRampZ0, deepZ0, deepPitY, pitY, deepPitY, Rise::TowardsMinusZ,
      rgb(220, 70, 60)},
-    {"ramp_radio", -21.1, -8.9, cornerFrontZ, -72.3, podiumY, radioShelfY, podiumY, Rise::TowardsMinusZ,
+    {"ramp_radio", radioRampX0, radioRampX1, radioRampZ0, radioRampZ1, podiumY, radioShelfY, podiumY, Rise::TowardsMinusZ,
      rgb(230, 180, 40)},
     {"ramp_letter_l", -1.4, 10.2, -218.3, -196.3, podiumY, 21.0, podiumY, Rise::TowardsMinusZ, rgb(220, 70, 60)},
     {"ramp_letter_e", 39.7, 52.3, -219.6, -197.2, floorY, 12.09, floorY, Rise::TowardsMinusZ, rgb(60, 120, 210)},
