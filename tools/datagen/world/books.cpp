@@ -26,12 +26,15 @@ BookPaint bookPaint(ObjectBuilder& b, const BookLook& look, double thickness, do
                     bool printedCover) {
     const uint32_t seed = static_cast<uint32_t>(look.title.size() * 131 + look.cloth.r * 977);
     BookPaint p;
-    p.spine = b.material(paint::picture("spine " + look.title, paint::bookSpine(look.cloth, look.ink, look.title, seed),
-                                        thickness / height));
-    p.cover = printedCover ? b.material(paint::picture("cover " + look.title,
-                                                       paint::bookCover(look.cloth, look.ink, look.title,
-                                                                        "Roomdrive Books", seed),
-                                                       depth / height))
+    // A spine's title runs up the picture, its letters' tops to the left.
+    p.spine = b.material(paint::lettered(paint::picture("spine " + look.title,
+                                                        paint::bookSpine(look.cloth, look.ink, look.title, seed),
+                                                        thickness / height),
+                                         {0, 1}, {-1, 0}));
+    p.cover = printedCover ? b.material(paint::lettered(paint::picture("cover " + look.title,
+                                                                       paint::bookCover(look.cloth, look.ink, look.title,
+                                                                                        "Roomdrive Books", seed),
+                                                                       depth / height)))
                            : b.material(paint::material("cloth " + look.title,
                                                         paint::fabric(look.cloth, scaled(look.cloth, 0.85f), seed, 40),
                                                         20));
@@ -53,6 +56,9 @@ void standingBook(ObjectBuilder& b, const Transform& frame, const BookPaint& p, 
 
 void lyingBook(ObjectBuilder& b, const Transform& frame, const BookPaint& p, double thickness, double height,
                double depth, Collide collide) {
-    // The standing book laid on its back cover: turned about the spine's edge.
-    standingBook(b, frame * translation({0, thickness, 0}) * rotationX(90), p, thickness, height, depth, collide);
+    // The standing book laid on its front cover, turned about the spine's foot:
+    // the title that ran up the spine then runs left to right with its letters
+    // upright, as on a book lying in a stack. (Laid on its back cover instead,
+    // the title would stand on its head.)
+    standingBook(b, frame * translation({0, 0, height}) * rotationX(-90), p, thickness, height, depth, collide);
 }

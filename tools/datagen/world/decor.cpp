@@ -91,7 +91,7 @@ Painter racePoster() {
 // A poster hangs flat against a wall: `facing` is the wall's inward direction.
 void poster(World& world, const std::string& name, Painter picture, Vec3 centre, double w, double h, double rotation) {
     WorldObject o = makeObject("decor", name, "poster_" + name, centre, rotation, 512);
-    const int m = o.model.use(paint::picture("picture", std::move(picture), w / h, false));
+    const int m = o.model.use(paint::lettered(paint::picture("picture", std::move(picture), w / h, false)));
     shapes::quad(o.model, {}, {-w / 2, -h / 2, 0}, {w / 2, -h / 2, 0}, {w / 2, h / 2, 0}, {-w / 2, h / 2, 0}, m);
     world.add(std::move(o));
 }
@@ -123,7 +123,7 @@ void describeToys(World& world) {
     {
         WorldObject o = makeObject("decor", "toy_box", "toy_box", {218, floorY, 2}, -10, 512);
         ObjectBuilder b(o);
-        const int side = b.material(paint::picture("side", [](int w, int h) {
+        const int side = b.material(paint::lettered(paint::picture("side", [](int w, int h) {
             Image img = paint::wood(rgb(90, 150, 210), rgb(70, 125, 185), 3101, 0.5f)(w, h);
             TextStyle s;
             s.face = FontFace::SansBold;
@@ -134,7 +134,7 @@ void describeToys(World& world) {
             s.outlineWidth = 3;
             drawText(img, "TOYS", w * 0.5f, h * 0.65f, s);
             return img;
-        }, 30.0 / 18.0));
+        }, 30.0 / 18.0)));
         const int inside = b.material(paint::material("inside", paint::wood(rgb(60, 100, 150), rgb(50, 85, 130), 3103), 20));
         shapes::BoxPaint box = shapes::sameOnAllFaces(side);
         box.top = inside;
@@ -177,7 +177,7 @@ void describeToys(World& world) {
         ObjectBuilder b(o);
         const Color colour = blk.colour;
         const std::string letter = blk.letter;
-        const int face = b.material(paint::picture("face", [colour, letter](int w, int h) {
+        const int face = b.material(paint::lettered(paint::picture("face", [colour, letter](int w, int h) {
             Image img = paint::wood(rgb(240, 220, 180), rgb(215, 190, 150), 3109, 0.4f)(w, h);
             strokeRoundedRect(img, {4, 4, w - 4.0f, h - 4.0f}, 6, 4, colour);
             TextStyle s;
@@ -187,7 +187,7 @@ void describeToys(World& world) {
             s.align = Align::Centre;
             drawText(img, letter, w * 0.5f, h * 0.5f + capHeight(s) * 0.5f, s);
             return img;
-        }, 1.0));
+        }, 1.0)));
         b.box({-3, 0, -3}, {3, 6, 3}, shapes::sameOnAllFaces(face), Collide::Block);
         world.add(std::move(o));
     }

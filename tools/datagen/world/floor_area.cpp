@@ -84,7 +84,7 @@ Painter screen(const std::string& typed) {
 void buildNotebook(ObjectBuilder& b, const std::string& typed) {
     const int alu = b.material(paint::material("alu", paint::metal(rgb(190, 192, 198), 1003), 10));
     Material keyboardMaterial = paint::picture("keyboard", keyboard(), (bookX1 - bookX0) / (bookZ1 - bookZ0));
-    Material screenMaterial = paint::picture("screen", screen(typed), 22.4 / 14.0, false);
+    Material screenMaterial = paint::lettered(paint::picture("screen", screen(typed), 22.4 / 14.0, false));
     keyboardMaterial.span = screenMaterial.span = 2;
     const int keys = b.material(keyboardMaterial);
     const int display = b.material(screenMaterial);
@@ -120,7 +120,7 @@ WorldObject keycap(int number, const std::string& letter, Vec3 position, double 
     WorldObject o = makeObject("keys", "keycap", completeMap("key_" + std::to_string(number)), position, rotationY, 256);
     ObjectBuilder b(o);
     const int plastic = b.material(paint::material("plastic", paint::plastic(rgb(238, 236, 228), 1101), 6));
-    const int face = b.material(paint::picture("face", [letter](int w, int h) {
+    const int face = b.material(paint::lettered(paint::picture("face", [letter](int w, int h) {
         Image img = makeImage(w, h);
         fill(img, Paint(rgb(250, 249, 244), rgb(226, 224, 216), {w * 0.5f, 0}, {w * 0.5f, float(h)}));
         strokeRoundedRect(img, {2, 2, w - 2.0f, h - 2.0f}, w * 0.12f, 3, rgb(210, 208, 200));
@@ -131,7 +131,7 @@ WorldObject keycap(int number, const std::string& letter, Vec3 position, double 
         s.align = Align::Centre;
         drawText(img, letter, w * 0.5f, h * 0.5f + capHeight(s) * 0.5f, s);
         return img;
-    }, 1.0, false));
+    }, 1.0, false)));
     const double base = 2.6, top = 2.1, h0 = 1.0, h1 = 3.4;
     b.box({-base, 0, -base}, {base, h0, base}, shapes::sameOnAllFaces(plastic), Collide::None);
     shapes::loft(o.model, {},
@@ -226,7 +226,7 @@ void describeRecordPlayer(World& world) {
     const int deck = b.material(paint::material("deck", paint::metal(rgb(200, 200, 205), 1303), 15));
     const int rubber = b.material(paint::material("mat", paint::rubber(1305), 8));
     const int chrome = b.material(paint::material("chrome", paint::chrome(1307), 4, false));
-    const int front = b.material(paint::picture("front", [](int w, int h) {
+    const int front = b.material(paint::lettered(paint::picture("front", [](int w, int h) {
         Image img = paint::wood(rgb(120, 70, 40), rgb(80, 45, 25), 1309)(w, h);
         TextStyle label;
         label.face = FontFace::SansBold;
@@ -239,7 +239,7 @@ void describeRecordPlayer(World& world) {
             fillRect(img, {w * (0.07f + 0.08f * k) - 1.5f, h * 0.36f, w * (0.07f + 0.08f * k) + 1.5f, h * 0.5f}, rgb(60, 60, 60));
         }
         return img;
-    }, (playerX1 - playerX0) / playerTop));
+    }, (playerX1 - playerX0) / playerTop)));
     shapes::BoxPaint body = shapes::sameOnAllFaces(wood);
     body.top = deck;
     body.back = front;  // its controls face the way the car comes (-z)
@@ -255,7 +255,7 @@ void describeRecordPlayer(World& world) {
     world.add(std::move(o));
 
     WorldObject record = makeObject("record_player", "lp_1", completeMap("lp_1"), platterCentre + Vec3{0, 0.55, 0}, 0, 512);
-    const int vinyl = record.model.use(paint::picture("vinyl", [](int w, int h) {
+    const int vinyl = record.model.use(paint::lettered(paint::picture("vinyl", [](int w, int h) {
         // Painted flat and laid on the disc by the disc's own mapping below.
         Image img = makeImage(w, h, rgb(20, 20, 22));
         const Point c{w * 0.5f, h * 0.5f};
@@ -274,7 +274,7 @@ void describeRecordPlayer(World& world) {
         fillPolygon(img, {{c.x, c.y}, {c.x + w * 0.5f, c.y - h * 0.08f}, {c.x + w * 0.5f, c.y + h * 0.02f}},
                     rgb(255, 255, 255, 0.12f));
         return img;
-    }, 1.0, false));
+    }, 1.0, false)));
     // A thin disc: flat top mapped straight from the picture, a narrow rim.
     Patch top;
     top.material = vinyl;
@@ -335,7 +335,7 @@ void describeCrateAndShoebox(World& world) {
         WorldObject o = makeObject("furniture", "shoebox", "shoebox", {0, 0, 0}, 0, 512);
         ObjectBuilder b(o);
         const int card = b.material(paint::material("card", paint::solid(rgb(190, 150, 105), 1503, 0.05f), 20));
-        const int lid = b.material(paint::picture("lid", [](int w, int h) {
+        const int lid = b.material(paint::lettered(paint::picture("lid", [](int w, int h) {
             Image img = paint::solid(rgb(60, 150, 200), 1505, 0.03f)(w, h);
             TextStyle s;
             s.face = FontFace::SansBold;
@@ -346,7 +346,7 @@ void describeCrateAndShoebox(World& world) {
             drawText(img, "SPRINT", w * 0.5f, h * 0.6f, s);
             drawLine(img, {w * 0.2f, h * 0.75f}, {w * 0.8f, h * 0.7f}, h * 0.04f, rgb(255, 210, 60));
             return img;
-        }, (shoeboxX1 - shoeboxX0) / (shoeboxZ1 - sideboardFrontZ)));
+        }, (shoeboxX1 - shoeboxX0) / (shoeboxZ1 - sideboardFrontZ))));
         b.box({shoeboxX0, floorY, sideboardFrontZ}, {shoeboxX1, shoeboxTop - 1.2, shoeboxZ1},
               shapes::sameOnAllFaces(card), Collide::Block);
         shapes::BoxPaint top = shapes::sameOnAllFaces(lid);
@@ -445,7 +445,7 @@ void describeTelevision(World& world) {
         const double aspect = (sx1 - sx0) / (sy1 - sy0);
         auto screenModel = [&](Painter picture) {
             WorldObject o = makeObject("tv", "tv_screen", completeMap("TV_1_off"), {0, 0, 0}, 0, 512, LevelGroup::Glowing);
-            const int m = o.model.use(paint::picture("screen", std::move(picture), aspect, false));
+            const int m = o.model.use(paint::lettered(paint::picture("screen", std::move(picture), aspect, false)));
             const double z = tvFrontZ + 0.05;
             shapes::quad(o.model, {}, {sx0, sy0, z}, {sx1, sy0, z}, {sx1, sy1, z}, {sx0, sy1, z}, m);
             return o;

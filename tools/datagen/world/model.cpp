@@ -64,8 +64,39 @@ Vec3 triangleNormal(Vec3 a, Vec3 b, Vec3 c) { return cross(b - a, c - a); }
 
 }  // namespace
 
+WritingFault writingFault(const Model& model, const Patch& patch) {
+    const Writing& writing = model.materials.at(patch.material).writing;
+    if (!writing.present) return WritingFault::None;
+    for (size_t i = 0; i + 2 < patch.triangles.size(); i += 3) {
+        const PatchVertex& a = patch.vertices[patch.triangles[i]];
+        const PatchVertex& b = patch.vertices[patch.triangles[i + 1]];
+        const PatchVertex& c = patch.vertices[patch.triangles[i + 2]];
+        // The room directions in which s and t grow on this triangle.
+        const Vec3 e1 = b.position - a.position, e2 = c.position - a.position;
+        const double s1 = b.s - a.s, t1 = b.t - a.t, s2 = c.s - a.s, t2 = c.t - a.t;
+        const double det = s1 * t2 - s2 * t1;
+        const Vec3 outward = cross(e1, e2);
+        if (std::abs(det) < 1e-12 || length(outward) < 1e-12) continue;
+        const Vec3 alongS = (e1 * t2 - e2 * t1) * (1.0 / det);
+        const Vec3 alongT = (e2 * s1 - e1 * s2) * (1.0 / det);
+        const Vec3 runs = alongS * writing.runs.x + alongT * writing.runs.y;
+        const Vec3 up = alongS * writing.up.x + alongT * writing.up.y;
+        // Seen from outside, a line runs to the right of its letters' up.
+        if (dot(cross(runs, up), outward) <= 0) return WritingFault::Mirrored;
+        const Vec3 n = normalised(outward), r = normalised(runs), u = normalised(up);
+        if (std::abs(n.y) < 0.5 && std::abs(r.y) < 0.5 && u.y < 0) return WritingFault::UpsideDown;
+    }
+    return WritingFault::None;
+}
+
 BuiltModel buildModel(const Model& model) {
     if (!isPowerOfTwo(model.textureSize)) throw std::invalid_argument("texture size of " + model.name);
+    std::string faults;
+    for (const Patch& p : model.patches)
+        if (const WritingFault fault = writingFault(model, p); fault != WritingFault::None)
+            faults += "; the writing of " + model.materials[p.material].id +
+                      (fault == WritingFault::Mirrored ? " reads mirrored" : " stands upside down");
+    if (!faults.empty()) throw std::runtime_error(model.name + faults);
     BuiltModel built;
     const int size = model.textureSize;
 

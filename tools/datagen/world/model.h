@@ -23,6 +23,14 @@
 // Paints one material tile of the given pixel size.
 using Painter = std::function<Image(int width, int height)>;
 
+// Writing in a picture: the directions, in the picture's own terms (s to the
+// right, t up), in which its lines run and its letters stand.
+struct Writing {
+    bool present = false;
+    Vec2 runs{1, 0};
+    Vec2 up{0, 1};
+};
+
 struct Material {
     std::string id;          // unique within one model
     Painter paint;
@@ -30,6 +38,7 @@ struct Material {
     double aspect = 1;       // width / height of the picture a fill tile is painted at
     bool shaded = true;      // bake the face brightness into the tile
     int span = 1;            // the tile is span x span atlas cells (more texels for detailed pictures)
+    Writing writing;         // text in the picture, whose reading direction is checked where it is laid
 };
 
 struct PatchVertex {
@@ -57,6 +66,13 @@ struct Model {
     // Index of the material, added on first use (materials are matched by id).
     int use(const Material& material);
 };
+
+// Where writing would read wrongly as laid on a patch: mirror-written (seen
+// from outside, the letters are reversed), or upside down (on an upright face,
+// a line running sideways whose letters hang downwards). Building a model
+// refuses either.
+enum class WritingFault { None, Mirrored, UpsideDown };
+WritingFault writingFault(const Model& model, const Patch& patch);
 
 // The finished model: one vertex slot per triangle corner, ready for the OBJ writer.
 struct ModelVertex {

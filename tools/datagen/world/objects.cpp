@@ -66,7 +66,7 @@ WorldObject phoneNote(int k, bool copy, Vec3 position, double rotationY) {
     const std::string name = "tel_nr_" + std::to_string(k) + (copy ? "b" : "a");
     WorldObject o = makeObject("notes", copy ? "note_pinned" : "note_lying", completeMap(name), position, rotationY, 256);
     ObjectBuilder b(o);
-    const int face = b.material(paint::picture("note", notePicture(k, copy), 7.0 / 5.0, false));
+    const int face = b.material(paint::lettered(paint::picture("note", notePicture(k, copy), 7.0 / 5.0, false)));
     const int edge = b.material(paint::material("edge", paint::solid(rgb(240, 230, 170), 3), 5, false));
     if (copy) {
         // Standing in the x-y plane, the picture towards +z.

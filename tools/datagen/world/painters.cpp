@@ -328,6 +328,11 @@ Material picture(const std::string& id, Painter painter, double aspect, bool sha
     return m;
 }
 
+Material lettered(Material material, Vec2 runs, Vec2 up) {
+    material.writing = {true, runs, up};
+    return material;
+}
+
 Image darkened(const Image& texture) {
     Image dark = texture;
     // Dusk: less light overall, the warm channels lose most.

@@ -49,6 +49,10 @@ Painter glass(Color tint, float alpha, uint32_t seed);
 Material material(const std::string& id, Painter painter, double worldSize = 20, bool shaded = true);
 // A picture that fills each face it is used on (worldSize 0) at the given proportions.
 Material picture(const std::string& id, Painter painter, double aspect, bool shaded = true);
+// The same material, marked as carrying writing that runs along `runs` with
+// its letters standing along `up` (picture terms: s right, t up), so that the
+// model builder can check it reads the right way round where it is laid.
+Material lettered(Material material, Vec2 runs = {1, 0}, Vec2 up = {0, 1});
 
 // Darkens a finished texture as if the room's lamp had gone out.
 Image darkened(const Image& texture);

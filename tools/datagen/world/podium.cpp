@@ -187,7 +187,7 @@ void describeRadio(World& world) {
     WorldObject o = makeObject("radio", "radio_1a", completeMap("radio_1a"), {0, 0, 0}, 0, 512);
     ObjectBuilder b(o);
     const int wood = b.material(paint::material("wood", paint::wood(rgb(150, 92, 50), rgb(100, 58, 30), 405), 12));
-    Material topMaterial = paint::picture("top", radioTopPicture(), (radioX1 - radioX0) / (radioZ1 - radioZ0));
+    Material topMaterial = paint::lettered(paint::picture("top", radioTopPicture(), (radioX1 - radioX0) / (radioZ1 - radioZ0)));
     Material frontMaterial = paint::picture("front", radioFront(), (radioX1 - radioX0) / (radioTop - radioShelfY));
     topMaterial.span = frontMaterial.span = 2;  // the scale must stay readable in the close-up
     const int top = b.material(topMaterial);
@@ -325,7 +325,7 @@ void describeTelephone(World& world) {
     WorldObject o = makeObject("phone", "telephone", "telephone", {-37.6, podiumY, -91.4}, 90, 256);
     ObjectBuilder b(o);
     const int red = b.material(paint::material("red", paint::plastic(rgb(200, 35, 30), 601), 8));
-    const int dial = b.material(paint::picture("dial", [](int w, int h) {
+    const int dial = b.material(paint::lettered(paint::picture("dial", [](int w, int h) {
         Image img = paint::plastic(rgb(240, 235, 220), 603)(w, h);
         TextStyle digits;
         digits.face = FontFace::SansBold;
@@ -340,7 +340,7 @@ void describeTelephone(World& world) {
         }
         fillCircle(img, {w * 0.5f, h * 0.5f}, w * 0.14f, rgb(200, 35, 30));
         return img;
-    }, 1.0));
+    }, 1.0)));
     const int black = b.material(paint::material("cord", paint::plastic(rgb(30, 30, 30), 605), 4));
     // Body: a rounded block wider at the foot; the dial on its sloping front.
     b.slab({{-5.5, 4.2}, {5.5, 4.2}, {5.5, -4.2}, {-5.5, -4.2}}, HeightPlane::flat(5.5), HeightPlane::flat(0), red, red,
@@ -382,7 +382,7 @@ void describeTable(World& world) {
     const int cover = ob.material(paint::material("cover", paint::fabric(rgb(40, 90, 150), rgb(30, 70, 120), 705), 10));
     const int edges = ob.material(paint::material("edges", paint::pageEdges(707), 6));
     for (int side = 0; side < 2; ++side) {
-        const int pageMaterial = ob.material(paint::picture(side ? "right page" : "left page", [side](int w, int h) {
+        const int pageMaterial = ob.material(paint::lettered(paint::picture(side ? "right page" : "left page", [side](int w, int h) {
             Image img = paint::paper(rgb(248, 244, 230), 709 + side, false)(w, h);
             TextStyle text;
             text.face = FontFace::Serif;
@@ -398,7 +398,7 @@ void describeTable(World& world) {
                 fillRect(img, {w * 0.55f, h * 0.9f, w * 0.9f, h * 0.93f}, rgb(90, 90, 100));
             }
             return img;
-        }, 9.0 / 12.0));
+        }, 9.0 / 12.0)));
         const double sx = side ? 0.2 : -9.2;
         shapes::box(open.model, translation({sx, 0.25, -6}), {0, 0, 0}, {9.0, 1.1, 12}, shapes::BoxPaint{pageMaterial, cover, edges, edges, edges, edges});
     }
