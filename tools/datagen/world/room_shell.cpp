@@ -1,5 +1,7 @@
 // The room itself: the wooden floor, the carpeted podium, the play pit, the
-// walls with their skirting and the window, the ceiling. Large surfaces are
+// walls (closed slabs, faced inside and out) with their skirting and the
+// window, the ceiling, and what lies around it: the underside of the ground
+// and a plain hall beyond the walls. Large surfaces are
 // repeated materials laid in room coordinates; every floor piece is a block
 // down to groundBottom, so its top is a surface and its edge is a wall for
 // the car below it. Depends on describe.h, layout.h and painters.h.
@@ -140,6 +142,21 @@ void describeWalls(World& world) {
     facingQuad({roomRight, wy1, wz0}, {xo, wy1, wz0}, {xo, wy1, wz1}, {roomRight, wy1, wz1}, {0, -1, 0});
     facingQuad({roomRight, wy0, wz0}, {xo, wy0, wz0}, {xo, wy1, wz0}, {roomRight, wy1, wz0}, {0, 0, 1});
     facingQuad({roomRight, wy0, wz1}, {xo, wy0, wz1}, {xo, wy1, wz1}, {roomRight, wy1, wz1}, {0, 0, -1});
+    // The walls' outer faces and tops: the chase camera hangs behind the car
+    // and, near a wall, beyond it; from there it must still see solid walls.
+    const double xl = roomLeft - thick, xr = roomRight + thick, zb = roomBack - thick, zf = roomFront + thick;
+    wallX(xl, false, zf, zb, y0, y1);
+    wallZ(zb, false, xl, xr, y0, y1);
+    wallZ(zf, true, xl, xr, y0, y1);
+    wallX(xr, true, zb, wz0, y0, y1);
+    wallX(xr, true, wz1, zf, y0, y1);
+    wallX(xr, true, wz0, wz1, y0, wy0);
+    wallX(xr, true, wz0, wz1, wy1, y1);
+    const Vec3 up{0, 1, 0};
+    facingQuad({xl, y1, zb}, {roomLeft, y1, zb}, {roomLeft, y1, zf}, {xl, y1, zf}, up);
+    facingQuad({roomRight, y1, zb}, {xr, y1, zb}, {xr, y1, zf}, {roomRight, y1, zf}, up);
+    facingQuad({roomLeft, y1, zb}, {roomRight, y1, zb}, {roomRight, y1, roomBack}, {roomLeft, y1, roomBack}, up);
+    facingQuad({roomLeft, y1, roomFront}, {roomRight, y1, roomFront}, {roomRight, y1, zf}, {roomLeft, y1, zf}, up);
     // The walls as blocks: the car meets them wherever it goes.
     const Piece blocks[] = {
         {roomLeft - thick, roomLeft, roomBack - thick, roomFront + thick, y1},
@@ -155,6 +172,36 @@ void describeWalls(World& world) {
     shapes::quad(ceiling.model, {}, {roomLeft, y1, roomBack}, {roomRight, y1, roomBack}, {roomRight, y1, roomFront},
                  {roomLeft, y1, roomFront}, 0);
     world.add(std::move(ceiling));
+}
+
+// What the camera may see past the room's own surfaces: the bottom of the
+// solid ground under every floor (seen from a camera below a floor's edge, as
+// when the car stands at the foot of the pit's wall), and beyond the walls a
+// plain hall around the room (seen from a camera behind a car near a wall,
+// looking past the wall's end). Drawn only; the walls keep the car inside.
+void describeSurroundings(World& world) {
+    const double y0 = groundBottom, y1 = wallHeight, thick = 10, hall = 50;
+    WorldObject ground = tiledObject("underground", paint::material("underground", paint::solid(rgb(92, 70, 52), 43, 0.04), 60),
+                                     128);
+    shapes::quad(ground.model, {}, {roomLeft, y0, roomFront}, {roomRight, y0, roomFront}, {roomRight, y0, roomBack},
+                 {roomLeft, y0, roomBack}, 0);
+    world.add(std::move(ground));
+
+    // The hall's floor, walls and ceiling, all facing inwards.
+    WorldObject surround = tiledObject("hall", paint::material("hall", paint::solid(rgb(206, 200, 188), 47, 0.03), 80),
+                                       128);
+    Model& m = surround.model;
+    const double x0 = roomLeft - thick - hall, x1 = roomRight + thick + hall;
+    const double z0 = roomBack - thick - hall, z1 = roomFront + thick + hall;
+    const Vec3 a{x0, y0, z0}, b{x1, y0, z0}, c{x1, y0, z1}, d{x0, y0, z1};
+    const Vec3 e{x0, y1, z0}, f{x1, y1, z0}, g{x1, y1, z1}, h{x0, y1, z1};
+    shapes::quad(m, {}, d, c, b, a, 0);  // floor, up
+    shapes::quad(m, {}, e, f, g, h, 0);  // ceiling, down
+    shapes::quad(m, {}, a, b, f, e, 0);  // back, facing +z
+    shapes::quad(m, {}, c, d, h, g, 0);  // front, facing -z
+    shapes::quad(m, {}, d, a, e, h, 0);  // left, facing +x
+    shapes::quad(m, {}, b, c, g, f, 0);  // right, facing -x
+    world.add(std::move(surround));
 }
 
 void describeSkirting(World& world) {
@@ -253,6 +300,7 @@ void describeRoomShell(World& world) {
               512);
     describeBedrock(world);
     describeWalls(world);
+    describeSurroundings(world);
     describeSkirting(world);
     describeWindow(world);
 }
