@@ -4,10 +4,13 @@
 // each spot a few frames are drawn and the last one is read back from the
 // window: a closed room shows no pixel of the clear colour. Exits with 1 when
 // a spot shows more than a trace of it; with a folder argument it saves each
-// frame there as a PNG.
+// frame there as a PNG; with a folder and "x z heading" it shows and saves
+// only that spot (for pictures of the room).
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -82,6 +85,8 @@ void placeCar(const Spot& spot) {
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : "";
+    std::vector<Spot> chosen(std::begin(spots), std::end(spots));
+    if (argc > 4) chosen = {{"chosen spot", std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4])}};
     startUp();
     int failures = 0;
     int index = 0;
@@ -89,10 +94,11 @@ int main(int argc, char** argv) {
     // turned, the camera looks along the wall from beyond it. The camera
     // drawn back as far as it goes at full speed, and for the turned views
     // also at rest.
-    for (const Spot& straight : spots)
+    for (const Spot& straight : chosen)
         for (double turn : {-40.0, 0.0, 40.0})
             for (int zoom : {-400, 0}) {
         if (turn == 0 && zoom == 0) continue;
+        if (argc > 4 && (turn != 0 || zoom != -400)) continue;
         const Spot spot{straight.name, straight.x, straight.z, std::fmod(straight.heading + turn + 360.0, 360.0)};
         ++index;
         hud().missionMenu = false;
