@@ -1,4 +1,4 @@
-// File bytes: POSIX open/fstat/read of one regular file into a string.
+// File bytes: POSIX open/fstat/read of one regular file into memory.
 #include "assets/file_bytes.h"
 
 #include <fcntl.h>
@@ -6,39 +6,76 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace assets {
+namespace {
 
-bool readFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
-    bytes.clear();
+// Opens `path` when it is a regular file of at most maxBytes; -1 otherwise.
+int openRegularFile(const std::string& path, std::size_t maxBytes, std::size_t& size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     struct stat info {};
     // Only regular files: a level naming "/dev/zero" or a folder must not
     // make the game read forever or fail half-way through.
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > maxBytes) {
         ::close(fd);
-        return false;
+        return -1;
     }
-    bytes.resize(static_cast<std::size_t>(info.st_size));
+    size = static_cast<std::size_t>(info.st_size);
+    return fd;
+}
+
+// Reads up to `size` bytes; the count read (short when the file shrank since
+// fstat), or -1 on a read error. Closes the file.
+long long readAll(int fd, char* data, std::size_t size) {
     std::size_t filled = 0;
     bool ok = true;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    while (filled < size) {
+        const ssize_t got = ::read(fd, data + filled, size - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
             ok = false;
             break;
         }
-        if (got == 0) break;  // the file shrank since fstat
+        if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    if (!ok) {
+    return ok ? static_cast<long long>(filled) : -1;
+}
+
+}  // namespace
+
+bool readFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+    bytes.clear();
+    std::size_t size = 0;
+    const int fd = openRegularFile(path, maxBytes, size);
+    if (fd < 0) return false;
+    bytes.resize(size);
+    const long long filled = readAll(fd, bytes.data(), size);
+    if (filled < 0) {
         bytes.clear();
         return false;
     }
-    bytes.resize(filled);
+    bytes.resize(static_cast<std::size_t>(filled));
+    return true;
+}
+
+bool readFileBuffer(const std::string& path, FileBuffer& buffer, std::size_t maxBytes) {
+    buffer.size = 0;
+    std::size_t size = 0;
+    const int fd = openRegularFile(path, maxBytes, size);
+    if (fd < 0) return false;
+    if (!buffer.bytes || buffer.capacity < size) {
+        // new char[] leaves the bytes as they are; only the read fills them.
+        buffer.bytes.reset();
+        buffer.bytes.reset(new char[size > 0 ? size : 1]);
+        buffer.capacity = size;
+    }
+    const long long filled = readAll(fd, buffer.bytes.get(), size);
+    if (filled < 0) return false;
+    buffer.size = static_cast<std::size_t>(filled);
     return true;
 }
 

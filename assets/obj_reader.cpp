@@ -3,9 +3,17 @@
 // reported on the console and reading goes on, so one bad line never stops the
 // game. The whole file is read into memory and scanned line by line.
 //
+// Almost every line of a real file is plain: numbers that convert whole, one
+// blank between them, face indices of digits and slashes. Those lines take a
+// single pass that converts as it goes; anything else on a line (a failing
+// token, a sign, a tab, a doubled blank, trailing text) sends that line through
+// the general path, which applies every rule and prints every message, so the
+// result is the same either way.
+//
 // Depends on: number_text (stream-extraction rules), file_bytes.
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -74,6 +82,125 @@ void readNumberLine(std::string_view rest, int count, float& lastGood, const Num
     }
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The plain case of a number token: a conversion that takes a whole token
+// starting with a digit or '.' (after an optional '-') gives what the stream
+// gives. A '+', white
+// space or "inf" first, an exponent mark without digits ("1e", which the
+// stream gathers and then fails on) or a value out of range is left to the
+// general path. Returns the end of the number, or null.
+// The commonest case: digits with at most one point, no exponent, at most 15
+// digits in all. Then mantissa and power of ten are exact doubles and their
+// quotient is the correctly rounded double of the number; rounding that to
+// float gives the correctly rounded float, as from_chars does, unless the
+// double lies exactly halfway between two floats (then the digits decide,
+// and from_chars is asked). Returns the end of the number, or null.
+const char* shortDecimal(const char* p, const char* end, float& value) {
+    static constexpr double powersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    uint64_t mantissa = 0;
+    int digits = 0, fractionDigits = 0;
+    while (p < end && isDigit(*p) && digits <= 15) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
+        ++digits;
+    }
+    if (p < end && *p == '.') {
+        ++p;
+        while (p < end && isDigit(*p) && digits <= 15) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
+            ++digits;
+            ++fractionDigits;
+        }
+    }
+    if (digits == 0 || digits > 15 || (p < end && (isDigit(*p) || *p == 'e' || *p == 'E'))) return nullptr;
+    const double quotient = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
+    uint64_t bits = 0;
+    std::memcpy(&bits, &quotient, sizeof bits);
+    // The 29 mantissa bits a float drops, at exactly one half.
+    if ((bits & 0x1fffffffu) == 0x10000000u) return nullptr;
+    const float result = static_cast<float>(quotient);
+    value = negative ? -result : result;
+    return p;
+}
+
+const char* plainFloat(const char* p, const char* end, float& value) {
+    const char* mantissa = p < end && *p == '-' ? p + 1 : p;  // "-inf" must not pass
+    if (mantissa >= end || !(isDigit(*mantissa) || *mantissa == '.')) return nullptr;
+    if (const char* next = shortDecimal(p, end, value)) return next;
+    const std::from_chars_result result = std::from_chars(p, end, value, std::chars_format::general);
+    if (result.ec != std::errc() || (result.ptr < end && (*result.ptr == 'e' || *result.ptr == 'E'))) return nullptr;
+    return result.ptr;
+}
+
+// A "v ", "vn " or "vt " line in one pass when it is plain: `count` numbers,
+// each but the last ended by exactly one blank. The last token may carry more
+// text (it runs to the line end, or is followed by ignored text), of which the
+// stream takes the same number prefix. Writes nothing unless the whole line is
+// plain.
+bool readPlainNumberLine(std::string_view rest, int count, float& lastGood, std::vector<float>& out) {
+    const char* p = rest.data();
+    const char* end = p + rest.size();
+    while (p < end && *p == ' ') ++p;
+    float values[3];
+    for (int t = 0; t < count; ++t) {
+        const char* next = plainFloat(p, end, values[t]);
+        if (!next) return false;
+        if (t < count - 1) {
+            if (next >= end || *next != ' ') return false;
+            p = next + 1;
+        }
+    }
+    for (int t = 0; t < count; ++t) out.push_back(values[t]);
+    lastGood = values[count - 1];
+    return true;
+}
+
+// Up to five digits with a value of at most 32767, as a short reads it.
+const char* plainIndex(const char* p, const char* end, int& value) {
+    const char* start = p;
+    value = 0;
+    while (p < end && isDigit(*p) && p - start < 6) value = value * 10 + (*p++ - '0');
+    if (p == start || p - start > 5 || value > 32767 || (p < end && isDigit(*p))) return nullptr;
+    return p;
+}
+
+bool tokenEnds(const char* p, const char* end) { return p == end || *p == ' '; }
+
+// One face token of digits and slashes, ended by a blank or the line end:
+// 7, 1/2, 1/2/3, 1//3, 1/ and 1/2/. Returns the token's end, or null for the
+// general path (an unreadable or out-of-range part, a sign, other characters).
+const char* readPlainFaceToken(const char* p, const char* end, FaceElement& element) {
+    int value = 0;
+    p = plainIndex(p, end, value);
+    if (!p) return nullptr;
+    element.vertexIndex = static_cast<int16_t>(value - 1);
+    element.texCoordIndex = element.normalIndex = -1;
+    if (tokenEnds(p, end)) return p;
+    if (*p != '/') return nullptr;
+    ++p;
+    int16_t texCoord = -1;  // an empty part fails quietly
+    if (p < end && isDigit(*p)) {
+        p = plainIndex(p, end, value);
+        if (!p) return nullptr;
+        texCoord = static_cast<int16_t>(value - 1);
+    }
+    if (tokenEnds(p, end)) {  // "1/2": the one part after the slash serves both
+        element.texCoordIndex = element.normalIndex = texCoord;
+        return p;
+    }
+    if (*p != '/') return nullptr;
+    ++p;
+    element.texCoordIndex = texCoord;
+    if (tokenEnds(p, end)) return p;
+    p = plainIndex(p, end, value);
+    if (!p || !tokenEnds(p, end)) return nullptr;
+    element.normalIndex = static_cast<int16_t>(value - 1);
+    return p;
+}
+
 // A face index part: the read value - 1, or -1 when it cannot be read.
 int16_t faceIndex(std::string_view part, bool& ok) {
     const std::optional<int16_t> value = extractShort(part);
@@ -86,15 +213,25 @@ int16_t faceIndex(std::string_view part, bool& ok) {
 void readFaceLine(std::string_view rest, std::vector<FaceElement>& out) {
     // Every single blank splits: doubled and trailing blanks give empty tokens,
     // which become elements too (polygons are kept as written).
-    std::size_t begin = 0;
+    const char* const line = rest.data();
+    const char* const end = line + rest.size();
+    const char* begin = line;
     while (true) {
-        const std::size_t blank = rest.find(' ', begin);
-        const std::size_t end = blank == std::string_view::npos ? rest.size() : blank;
-        out.push_back(parseFaceElement(rest.substr(begin, end - begin)));
-        if (blank == std::string_view::npos) break;
-        begin = blank + 1;
+        FaceElement element;
+        const char* tokenEnd = readPlainFaceToken(begin, end, element);
+        if (!tokenEnd) {
+            const void* blank = std::memchr(begin, ' ', static_cast<std::size_t>(end - begin));
+            tokenEnd = blank ? static_cast<const char*>(blank) : end;
+            element = parseFaceElement(std::string_view(begin, static_cast<std::size_t>(tokenEnd - begin)));
+        }
+        out.push_back(element);
+        if (tokenEnd == end) break;
+        begin = tokenEnd + 1;
     }
 }
+
+// Models up to this size leave their reading memory for the next one.
+constexpr std::size_t retainedTextBytes = std::size_t{16} << 20;
 
 struct ObjLists {
     std::vector<float> vertices, normals, texCoords;
@@ -115,15 +252,18 @@ void readLines(std::string_view text, ObjLists& lists) {
 
         // The order of these tests is part of the format: "v " before "vn ".
         if (startsWith(line, "v ")) {
-            readNumberLine(line.substr(2), 3, lastVertex, vertexLine, lists.vertices);
+            if (!readPlainNumberLine(line.substr(2), 3, lastVertex, lists.vertices))
+                readNumberLine(line.substr(2), 3, lastVertex, vertexLine, lists.vertices);
         } else if (startsWith(line, "vn ")) {
-            readNumberLine(line.substr(3), 3, lastNormal, normalLine, lists.normals);
+            if (!readPlainNumberLine(line.substr(3), 3, lastNormal, lists.normals))
+                readNumberLine(line.substr(3), 3, lastNormal, normalLine, lists.normals);
         } else if (startsWith(line, "f ")) {
             readFaceLine(line.substr(2), lists.faces);
         } else if (startsWith(line, "usemtl ")) {
             lists.materialName.assign(line.substr(7));
         } else if (startsWith(line, "vt ")) {
-            readNumberLine(line.substr(3), 2, lastTexCoord, texCoordLine, lists.texCoords);
+            if (!readPlainNumberLine(line.substr(3), 2, lastTexCoord, lists.texCoords))
+                readNumberLine(line.substr(3), 2, lastTexCoord, texCoordLine, lists.texCoords);
         }
     }
 }
@@ -135,9 +275,11 @@ std::shared_ptr<T[]> copyToArray(const std::vector<T>& list) {
     return array;
 }
 
+// Left as it is: the layouts below write every entry themselves (clearing the
+// memory first cost as much as filling it).
 template <typename T>
-std::shared_ptr<T[]> zeroArray(std::size_t count) {
-    return std::shared_ptr<T[]>(new T[count]());
+std::shared_ptr<T[]> uninitialisedArray(std::size_t count) {
+    return std::shared_ptr<T[]>(new T[count]);
 }
 
 // Textured layout: one vertex slot per "vt " line; each face element copies its
@@ -149,25 +291,30 @@ void buildTexturedLayout(Mesh& mesh, const ObjLists& lists) {
     const std::size_t slots = lists.texCoords.size() / 2;
     mesh.positionCount = static_cast<int32_t>(slots * 3);
     mesh.normalCount = mesh.positionCount;
-    mesh.positions = zeroArray<float>(slots * 3);
-    mesh.normals = zeroArray<float>(slots * 3);
+    mesh.positions = uninitialisedArray<float>(slots * 3);
+    mesh.normals = uninitialisedArray<float>(slots * 3);
     mesh.indexCount = static_cast<int32_t>(lists.faces.size());
-    mesh.indices = zeroArray<int16_t>(lists.faces.size());
+    mesh.indices = uninitialisedArray<int16_t>(lists.faces.size());
 
     float* positions = mesh.positions.get();
     float* normals = mesh.normals.get();
     int16_t* indices = mesh.indices.get();
+    // Which slots an element wrote; the others are zeros at the end.
+    thread_local std::vector<uint8_t> written;
+    written.assign(slots, 0);
     const std::size_t vertexCount = lists.vertices.size() / 3;
     const std::size_t normalCount = lists.normals.size() / 3;
     for (std::size_t k = 0; k < lists.faces.size(); ++k) {
         const FaceElement& element = lists.faces[k];
         const int t = element.texCoordIndex;
         const int v = element.vertexIndex;
+        indices[k] = 0;
         if (t < 0) {
             std::cout << "error negativ index" << std::endl;
             continue;  // index stays 0
         }
         if (static_cast<std::size_t>(t) >= slots) continue;
+        written[static_cast<std::size_t>(t)] = 1;
         float* position = positions + 3 * static_cast<std::size_t>(t);
         float* normal = normals + 3 * static_cast<std::size_t>(t);
         if (v >= 0 && static_cast<std::size_t>(v) < vertexCount) {
@@ -183,6 +330,12 @@ void buildTexturedLayout(Mesh& mesh, const ObjLists& lists) {
         }
         indices[k] = static_cast<int16_t>(t);
     }
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        if (written[slot]) continue;
+        std::fill(positions + 3 * slot, positions + 3 * slot + 3, 0.0f);
+        std::fill(normals + 3 * slot, normals + 3 * slot + 3, 0.0f);
+    }
+    if (slots > retainedTextBytes / 8) written = std::vector<uint8_t>{};
 }
 
 // Untextured layout: the lists as they are. Indices that name no vertex point
@@ -195,11 +348,11 @@ void buildPlainLayout(Mesh& mesh, const ObjLists& lists) {
     const std::size_t vertexCount = lists.vertices.size() / 3;
     const std::size_t indexCount = vertexCount == 0 ? 0 : lists.faces.size();
     mesh.indexCount = static_cast<int32_t>(indexCount);
-    mesh.indices = zeroArray<int16_t>(indexCount);
+    mesh.indices = uninitialisedArray<int16_t>(indexCount);
     int16_t* indices = mesh.indices.get();
     for (std::size_t k = 0; k < indexCount; ++k) {
         const int v = lists.faces[k].vertexIndex;
-        if (v >= 0 && static_cast<std::size_t>(v) < vertexCount) indices[k] = static_cast<int16_t>(v);
+        indices[k] = v >= 0 && static_cast<std::size_t>(v) < vertexCount ? static_cast<int16_t>(v) : int16_t{0};
     }
 }
 
@@ -251,7 +404,14 @@ FaceElement parseFaceElement(std::string_view token) {
 
 void parseObjText(Mesh& mesh, std::string_view text) {
     mesh = Mesh{};
-    ObjLists lists;
+    // The lists keep their memory from one model to the next; only the mesh's
+    // own arrays are new.
+    thread_local ObjLists lists;
+    lists.vertices.clear();
+    lists.normals.clear();
+    lists.texCoords.clear();
+    lists.faces.clear();
+    lists.materialName.clear();
     // Rough sizes from the text length spare most of the regrowth on big files.
     lists.faces.reserve(text.size() / 16);
     lists.vertices.reserve(text.size() / 24);
@@ -267,17 +427,19 @@ void parseObjText(Mesh& mesh, std::string_view text) {
         buildPlainLayout(mesh, lists);
     }
     computeBounds(mesh);
+    // Not worth holding on to what an unusually large model needed.
+    if (text.size() > retainedTextBytes) lists = ObjLists{};
 }
 
 }  // namespace assets
 
 void Mesh::load(const std::string& fileName) {
-    std::string text;
-    if (!assets::readFileBytes(fileName, text, assets::maxModelFileBytes)) {
+    // Kept from file to file: the start-up reads a hundred models in a row.
+    thread_local assets::FileBuffer file;
+    if (!assets::readFileBuffer(fileName, file, assets::maxModelFileBytes))
         std::cout << "Can not open model file" << std::endl;
-        text.clear();
-    }
-    assets::parseObjText(*this, text);
+    assets::parseObjText(*this, file.view());
+    if (file.capacity > assets::retainedTextBytes) file = assets::FileBuffer{};
 }
 
 Mesh loadMesh(const std::string& fileName) {

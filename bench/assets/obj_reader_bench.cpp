@@ -6,11 +6,13 @@
 //     obj_reader_bench [data-folder] [--repeat N]
 //
 // Prints MB/s for each reader (best of N runs, file in the page cache) and the
-// ratio ours / tinyobjloader.
+// ratio ours / tinyobjloader. Times are the process's CPU time (over all its
+// threads), and the two readers take turns run by run, so that a busy machine
+// slows both alike instead of whichever happened to run while it was busy.
 #include <tiny_obj_loader.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -68,16 +70,17 @@ void writeGeneratedMesh(const fs::path& path, bool textured) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 template <typename Read>
-double bestSeconds(int repeat, Read read) {
-    double best = 1e30;
-    for (int r = 0; r < repeat; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        read();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
+double cpuSecondsOf(Read read) {
+    const double start = cpuSeconds();
+    read();
+    return cpuSeconds() - start;
 }
 
 struct Totals {
@@ -89,21 +92,24 @@ void benchFile(const fs::path& path, int repeat, Totals& totals) {
     { std::ifstream warm(path, std::ios::binary); std::string s((std::istreambuf_iterator<char>(warm)), {}); }
 
     int32_t ourIndices = 0;
-    // Our reader reports malformed lines on the console; keep that out of the table.
-    std::streambuf* console = std::cout.rdbuf(nullptr);
-    const double ours = bestSeconds(repeat, [&] { ourIndices = loadMesh(path.string()).indexCount; });
-    std::cout.rdbuf(console);
-
     std::size_t theirIndices = 0;
-    const double theirs = bestSeconds(repeat, [&] {
-        tinyobj::attrib_t attrib;
-        std::vector<tinyobj::shape_t> shapes;
-        std::vector<tinyobj::material_t> materials;
-        std::string warning, error;
-        tinyobj::LoadObj(&attrib, &shapes, &materials, &warning, &error, path.string().c_str(), nullptr, false);
-        theirIndices = 0;
-        for (const auto& shape : shapes) theirIndices += shape.mesh.indices.size();
-    });
+    double ours = 1e30, theirs = 1e30;
+    for (int r = 0; r < repeat; ++r) {
+        // Our reader reports malformed lines on the console; keep that out of the table.
+        std::streambuf* console = std::cout.rdbuf(nullptr);
+        ours = std::min(ours, cpuSecondsOf([&] { ourIndices = loadMesh(path.string()).indexCount; }));
+        std::cout.rdbuf(console);
+
+        theirs = std::min(theirs, cpuSecondsOf([&] {
+            tinyobj::attrib_t attrib;
+            std::vector<tinyobj::shape_t> shapes;
+            std::vector<tinyobj::material_t> materials;
+            std::string warning, error;
+            tinyobj::LoadObj(&attrib, &shapes, &materials, &warning, &error, path.string().c_str(), nullptr, false);
+            theirIndices = 0;
+            for (const auto& shape : shapes) theirIndices += shape.mesh.indices.size();
+        }));
+    }
 
     const double mb = bytes / 1e6;
     std::printf("%-40s %8.2f %10.1f %12.1f %7.2f   (indices %d / %zu)\n", path.filename().string().c_str(), mb,

@@ -2,11 +2,13 @@
 // must give, including the tolerant handling of malformed numbers and faces.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <optional>
 #include <vector>
 
 #include "assets/mesh.h"
+#include "assets/number_text.h"
 #include "assets/obj_reader.h"
 #include "assets_test_support.h"
 
@@ -167,6 +169,89 @@ TEST(ObjFaceToken, PartsReadAsShortIndices) {
         EXPECT_EQ(element.texCoordIndex, c.texCoord);
         EXPECT_EQ(element.normalIndex, c.normal);
         EXPECT_EQ(console.lines(), c.message ? Lines{"Error reading vertex index."} : Lines{});
+    }
+}
+
+// Face lines read the plain tokens in one pass of their own; whatever a token
+// holds, the elements and messages are those of the token reader.
+TEST(ObjFaceToken, FaceLinesReadEveryTokenAsTheTokenReaderDoes) {
+    std::vector<std::string> tokens;
+    for (const FaceCase& c : faceCases) tokens.push_back(c.token);
+    for (const char* extra : {"1/", "1/2/", "000001", "00007", "32767/32767/32767", "12345/6", "99999", "5/-2/3",
+                              "1/+2", "3/4//", "6/\t7", "8/9/10x"})
+        tokens.push_back(extra);
+    for (const std::string& token : tokens) {
+        SCOPED_TRACE("token: '" + token + "'");
+        Lines expectedLines;
+        FaceElement expected;
+        {
+            CoutCapture console;
+            expected = assets::parseFaceElement(token);
+            expectedLines = console.lines();
+        }
+        // Twice, then a plain token: the line goes on after any kind of token.
+        const std::string faceLine = "f " + token + " " + token + " 1\n";
+        std::string vertices, texCoords;
+        for (int i = 0; i < 12; ++i) {
+            vertices += "v " + std::to_string(i + 1) + " 0 0\n";
+            texCoords += "vt 0." + std::to_string(i) + " 0\n";
+        }
+        Lines twice = expectedLines;
+        twice.insert(twice.end(), expectedLines.begin(), expectedLines.end());
+        {
+            // Untextured, the index is the vertex part (slot 0 when it names none).
+            CoutCapture console;
+            Mesh mesh;
+            assets::parseObjText(mesh, vertices + faceLine);
+            EXPECT_EQ(console.lines(), twice);
+            const int16_t v = expected.vertexIndex >= 0 && expected.vertexIndex < 12 ? expected.vertexIndex : 0;
+            ASSERT_EQ(mesh.indexCount, 3);
+            EXPECT_EQ(toVector(mesh.indices, mesh.indexCount), (Indices{v, v, 0}));
+        }
+        {
+            // Textured, it is the texture-coordinate part.
+            CoutCapture console;
+            Mesh mesh;
+            assets::parseObjText(mesh, vertices + texCoords + faceLine);
+            const int16_t t = expected.texCoordIndex;
+            // The reading messages first; the layout's come after the last line,
+            // one per element without a texture part (the bare "1" included).
+            Lines lines = twice;
+            for (int k = 0; k < (t < 0 ? 3 : 1); ++k) lines.push_back("error negativ index");
+            EXPECT_EQ(console.lines(), lines);
+            ASSERT_EQ(mesh.indexCount, 3);
+            const int16_t slot = t >= 0 && t < 12 ? t : 0;
+            EXPECT_EQ(mesh.indices[0], slot);
+            EXPECT_EQ(mesh.indices[1], slot);
+        }
+    }
+}
+
+// Plain numbers take a short way to their value; it must be the value the
+// stream rules give, to the last bit, also where rounding to float is close.
+TEST(ObjReader, NumbersConvertAsTheStreamDoes) {
+    const char* numbers[] = {"0.1",        "-0.5",        "123.456789",        "-249.999999",
+                             "16777217",   "16777219",    "0.30000001192092896", "1e3",
+                             "1.5E-2",     ".5",          "-.25",              "1.",
+                             "007.50",     "999999999999999", "9999999999999999", "3.4028235e38",
+                             "1.17549435e-38", "0.000000000000001", "2.5x", "-0",
+                             "0.000000059604644775390625", "1.000000059604644775390625", "33554431", "0.1234567"};
+    for (const char* number : numbers) {
+        SCOPED_TRACE(std::string("number: ") + number);
+        const std::optional<float> value = assets::extractFloat(number);
+        ASSERT_TRUE(value.has_value());
+        CoutCapture console;
+        Mesh mesh;
+        const std::string n = number;
+        assets::parseObjText(mesh, "v " + n + " " + n + " " + n + "\nvn " + n + " " + n + " " + n + "\n");
+        EXPECT_TRUE(console.lines().empty());
+        ASSERT_EQ(mesh.positionCount, 3);
+        ASSERT_EQ(mesh.normalCount, 3);
+        for (int i = 0; i < 3; ++i) {
+            // Compared as bits: -0 and 0 differ, and so do neighbouring floats.
+            EXPECT_EQ(std::bit_cast<uint32_t>(mesh.positions[i]), std::bit_cast<uint32_t>(*value)) << i;
+            EXPECT_EQ(std::bit_cast<uint32_t>(mesh.normals[i]), std::bit_cast<uint32_t>(*value)) << i;
+        }
     }
 }
 
