@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "render/car_model.h"
+#include "render/frame_path.h"
 #include "render/materials.h"
 #include "render/renderer.h"
 
@@ -111,10 +112,6 @@ void leaveRest(const PawJoint& joint) {
     glTranslatef(-joint.rest[0], -joint.rest[1], -joint.rest[2]);
 }
 
-void drawPart(const PawModel& model, int part) {
-    drawModelPart(model.parts[part], model.parts[part].texture());
-}
-
 // Every copy after the first is drawn translucent and over everything.
 void beginFadedCopy(int step) {
     setFadeMaterial(pawTrailAlpha(step));
@@ -124,27 +121,88 @@ void beginFadedCopy(int step) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void drawPawHierarchy(const PawModel& model, const PawAngles& angles, int step) {
+// Walks the hierarchy with the joints' transforms on the modelview: `atFirst`
+// runs once the first segment's transforms are on (before anything is drawn),
+// `visit` at every part, in drawing order.
+template <class AtFirst, class Visit>
+void walkPawHierarchy(const PawAngles& angles, AtFirst&& atFirst, Visit&& visit) {
     enterJoint(segmentJoints[0], angles);
-    if (step > 0) beginFadedCopy(step);
-    drawPart(model, Segment1);
+    atFirst();
+    visit(Segment1);
     for (int s = 1; s < 3; ++s) {
         leaveRest(segmentJoints[s - 1]);
         enterJoint(segmentJoints[s], angles);
-        drawPart(model, segmentJoints[s].part);
+        visit(segmentJoints[s].part);
     }
     for (const ToeAndClaw& pair : toeJoints) {
         glPushMatrix();
             leaveRest(segmentJoints[2]);
             enterJoint(pair.toe, angles);
-            drawPart(model, pair.toe.part);
+            visit(pair.toe.part);
             glPushMatrix();
                 leaveRest(pair.toe);
                 enterJoint(pair.claw, angles);
-                drawPart(model, pair.claw.part);
+                visit(pair.claw.part);
             glPopMatrix();
         glPopMatrix();
     }
+}
+
+void drawPawHierarchy(const PawModel& model, const PawAngles& angles, int step) {
+    walkPawHierarchy(
+        angles, [step] { if (step > 0) beginFadedCopy(step); },
+        [&model](int part) { drawModelPart(model.parts[part], model.parts[part].texture()); });
+}
+
+struct PartBox {
+    bool present = false;
+    std::array<float, 3> low{}, high{};
+};
+
+// Each part's box in its own coordinates, taken once after loading.
+std::array<PartBox, PawPartCount> partBoxes;
+
+PartBox boxOf(const Mesh& mesh) {
+    PartBox box;
+    if (!mesh.positions) return box;
+    for (int i = 0; i + 2 < mesh.positionCount; i += 3) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const float v = mesh.positions[i + axis];
+            if (!box.present || v < box.low[axis]) box.low[axis] = v;
+            if (!box.present || v > box.high[axis]) box.high[axis] = v;
+        }
+        box.present = true;
+    }
+    return box;
+}
+
+void includePartBox(ScreenBounds& bounds, const PartBox& box) {
+    std::array<float, 16> m{};
+    glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
+    std::array<EyePoint, 8> corners;
+    for (int c = 0; c < 8; ++c) {
+        const float x = (c & 1) ? box.high[0] : box.low[0];
+        const float y = (c & 2) ? box.high[1] : box.low[1];
+        const float z = (c & 4) ? box.high[2] : box.low[2];
+        corners[c] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                      m[2] * x + m[6] * y + m[10] * z + m[14]};
+    }
+    includeBox(bounds, corners);
+}
+
+// The pixels the four copies of the trail can cover, from the modelview the
+// drawing starts with.
+ScreenRect pawRect(double angle) {
+    ScreenBounds bounds = currentScreenBounds();
+    for (int step = 0; step < pawTrailSteps; ++step) {
+        glPushMatrix();
+            glTranslatef(5, 6, -10);
+            walkPawHierarchy(
+                pawAngles(angle, step), [] {},
+                [&bounds](int part) { if (partBoxes[part].present) includePartBox(bounds, partBoxes[part]); });
+        glPopMatrix();
+    }
+    return pixelRect(bounds);
 }
 
 // The trail needs accumulation bits, which the platform may not provide;
@@ -188,6 +246,7 @@ void loadPawModel() {
         (*part.textureIndices)[0] = FirstToeSlot + 4 + k;
         model.parts.push_back(part);
     }
+    for (int part = 0; part < PawPartCount; ++part) partBoxes[part] = boxOf(model.parts[part].mesh);
     generateModelTextures();
     for (const ModelTextureFile& file : pawTextureFiles) loadModelTexture(file);
 }
@@ -199,12 +258,32 @@ void drawPaw() {
     if (static_cast<int>(model.parts.size()) < PawPartCount) return;
     const CameraState& cam = g.camera;
     const bool accumulate = hasAccumulationBuffer();
+    const ScreenRect* pass = passScissor();
+    // The depth clears reach past the trail only for what is drawn after the
+    // passes: the shadow volumes' wireframe, which then shows over everything.
+    const bool confine = !plainFramePath() && (pass || !g.render.showShadowVolumes);
 
     glPushMatrix();
         // The chase camera's offsets, also during a close-up.
         glTranslatef(static_cast<float>(g.paw.sideOffset), 0, 0);
         glTranslatef(cam.offsetX, cam.offsetY, cam.zoom * cam.zoomScale - 28.0f);
         glTranslatef(0, 0, 13);
+
+        // Outside the trail's rectangle the clears and the accumulation would
+        // only give back the pixels they took; in a narrowed pass the stencil
+        // keeps the paw inside the pass's box as well.
+        ScreenRect confinedTo;
+        if (confine) {
+            confinedTo = pawRect(g.paw.angle);
+            if (pass) confinedTo = intersect(confinedTo, *pass);
+            if (confinedTo.empty()) {
+                glPopMatrix();
+                return;
+            }
+            glEnable(GL_SCISSOR_TEST);
+            applyScissor(confinedTo);
+        }
+
         glDisableClientState(GL_COLOR_ARRAY);
         glEnable(GL_TEXTURE_2D);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -231,5 +310,10 @@ void drawPaw() {
         }
         if (accumulate) glAccum(GL_RETURN, 1.0f);
         glFlush();
+
+        if (confine) {
+            if (pass) applyScissor(*pass);
+            else glDisable(GL_SCISSOR_TEST);
+        }
     glPopMatrix();
 }

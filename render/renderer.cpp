@@ -9,6 +9,7 @@
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "render/frame_path.h"
 #include "render/hud.h"
 #include "render/lamp.h"
 #include "render/shadow_volume.h"
@@ -38,10 +39,19 @@ void drawScenePasses() {
 
     drawShadowVolumes();
 
+    // Only where the volume counted can the stencil test pass, so the
+    // shadowed pass is confined to the volume's rectangle, and left out when
+    // no volume reaches the screen.
     glStencilFunc(GL_NOTEQUAL, 0, ~0u);
     paw.visible = pawVisible;
     glDisable(GL_LIGHT0);
-    drawScene(false);
+    if (plainFramePath()) {
+        drawScene(false);
+    } else if (const ScreenRect shadow = shadowVolumeRect(); !shadow.empty()) {
+        narrowPass(shadow);
+        drawScene(false);
+        widenPass();
+    }
 
     glStencilFunc(GL_EQUAL, 0, ~0u);
     paw.visible = pawVisible;

@@ -9,6 +9,8 @@
 #include <GL/glext.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <array>
 #include <iostream>
 
 #include "assets/assets.h"
@@ -17,6 +19,7 @@
 #include "core/game_state.h"
 #include "missions/missions.h"
 #include "platform/platform.h"
+#include "render/frame_path.h"
 #include "render/materials.h"
 #include "render/renderer.h"
 #include "render/scene_buffers.h"
@@ -52,7 +55,39 @@ struct PassSettings {
     bool wireframe;
     bool transparency;
     bool bufferObjects;
+    const ScreenRect* confinedTo;  // the narrowed pass's box, or nullptr
 };
+
+// Whether any of the object's triangles can land in the box: its mesh's
+// bounding box, placed as drawObject places it, against the pass's box.
+bool reaches(const SceneObject& object, const ScreenRect& box) {
+    const Mesh& mesh = object.mesh;
+    std::array<float, 3> low{}, high{};
+    for (int i = 0; i + 2 < mesh.positionCount; i += 3)
+        for (int axis = 0; axis < 3; ++axis) {
+            const float v = mesh.positions[i + axis];
+            low[axis] = i == 0 ? v : std::min(low[axis], v);
+            high[axis] = i == 0 ? v : std::max(high[axis], v);
+        }
+    std::array<float, 16> m{};
+    glPushMatrix();
+        glTranslatef(static_cast<float>(object.position[0]), static_cast<float>(object.position[1]),
+                     static_cast<float>(object.position[2]));
+        glRotatef(static_cast<float>(object.rotationY), 0, 1, 0);
+        glRotatef(static_cast<float>(object.rotationZ), 0, 0, 1);
+        glScalef(static_cast<float>(object.scale), static_cast<float>(object.scale), static_cast<float>(object.scale));
+        glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
+    glPopMatrix();
+    std::array<EyePoint, 8> corners;
+    for (int c = 0; c < 8; ++c) {
+        const float x = (c & 1) ? high[0] : low[0], y = (c & 2) ? high[1] : low[1], z = (c & 4) ? high[2] : low[2];
+        corners[c] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                      m[2] * x + m[6] * y + m[10] * z + m[14]};
+    }
+    ScreenBounds bounds = currentScreenBounds();
+    includeBox(bounds, corners);
+    return !intersect(pixelRect(bounds), box).empty();
+}
 
 GLuint objectTexture(const SceneObject& object, const std::vector<uint32_t>& ids) {
     const int index = object.texture();
@@ -62,6 +97,8 @@ GLuint objectTexture(const SceneObject& object, const std::vector<uint32_t>& ids
 void drawObject(const SceneObject& object, int i, const PassSettings& pass, const std::vector<uint32_t>& ids) {
     const Mesh& mesh = object.mesh;
     if (!mesh.positions || !mesh.indices || mesh.indexCount <= 0) return;
+    // Outside a narrowed pass's box every fragment would be cut away.
+    if (pass.confinedTo && !reaches(object, *pass.confinedTo)) return;
     const SceneBuffers& buffers = sceneBuffers();
     const bool textured = mesh.hasTexCoords && mesh.texCoords;
 
@@ -150,7 +187,10 @@ void submitObjects(const PassSettings& pass) {
 void drawLevelObjects(bool lit) {
     RenderSettings& r = gameState().render;
     const int count = static_cast<int>(gameObjects().size());
-    const PassSettings pass{lit, r.wireframe, r.transparency, r.useBufferObjects && sceneBuffersUsable(count)};
+    // A recorded list must hold every object: it is replayed in every pass.
+    const ScreenRect* confinedTo = r.useDisplayLists ? nullptr : passScissor();
+    const PassSettings pass{lit, r.wireframe, r.transparency, r.useBufferObjects && sceneBuffersUsable(count),
+                            confinedTo};
 
     if (!r.rebuildDisplayList) {
         if (sceneList != 0) glCallList(sceneList);

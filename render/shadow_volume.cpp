@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "render/car_model.h"
+#include "render/frame_path.h"
 #include "render/lamp.h"
 #include "render/matrix.h"
 #include "render/renderer.h"
@@ -37,6 +38,25 @@ Vec3 vertex(const ShadowCaster& caster, int index) {
 std::vector<ShadowQuad>& quadBuffer() {
     static std::vector<ShadowQuad> buffer;
     return buffer;
+}
+
+// The pixels the volume can reach this frame: only there can the stencil
+// count become non-zero.
+ScreenRect volumeRect;
+
+EyePoint toEye(const Matrix4& casterToEye, const Vec3& v) {
+    const Vec4 e = transformPoint(casterToEye, {v.x, v.y, v.z, 1.0f});
+    return {e.x, e.y, e.z};
+}
+
+ScreenRect quadsRect(const Matrix4& casterToEye, std::span<const ShadowQuad> quads) {
+    ScreenBounds bounds = currentScreenBounds();
+    for (const ShadowQuad& quad : quads) {
+        const EyePoint corners[4] = {toEye(casterToEye, quad.corners[0]), toEye(casterToEye, quad.corners[1]),
+                                     toEye(casterToEye, quad.corners[2]), toEye(casterToEye, quad.corners[3])};
+        includePolygon(bounds, corners, 4);
+    }
+    return pixelRect(bounds);
 }
 
 void emitQuad(const ShadowQuad& quad) {
@@ -142,6 +162,7 @@ void buildShadowVolume() {
     std::vector<ShadowQuad>& quads = quadBuffer();
     const int count = shadowQuads(caster, {lamp.x, lamp.y, lamp.z}, shadowExtrusion, quads);
     const std::array<float, 16> eye = columnMajor(casterToEye);
+    volumeRect = quadsRect(casterToEye, std::span<const ShadowQuad>(quads.data(), static_cast<size_t>(count)));
 
     glNewList(list, GL_COMPILE);
         glDisable(GL_LIGHTING);
@@ -154,6 +175,8 @@ void buildShadowVolume() {
         glEnable(GL_LIGHTING);
     glEndList();
 }
+
+ScreenRect shadowVolumeRect() { return volumeRect; }
 
 void callShadowVolumeList() {
     if (!platform::hasGraphics()) return;

@@ -11,6 +11,7 @@
 
 #include "assets/mesh.h"
 #include "assets/scene_object.h"
+#include "render/screen_rect.h"
 
 inline constexpr const char* shadowCasterFile = "models/beetle/beetle_shadowCaster.obj";
 inline constexpr float shadowExtrusion = 5.0f;
@@ -46,6 +47,10 @@ bool facesLamp(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& lamp)
 // Three quads per lamp-facing triangle, written into out (which needs room for
 // three per triangle); returns how many were written.
 int shadowQuads(const ShadowCaster& caster, const Vec3& lamp, float extrusion, std::span<ShadowQuad> out);
+
+// The pixels the current volume can cover (empty when it has no quad or none
+// in front of the camera), as the frame's projection and viewport place it.
+ScreenRect shadowVolumeRect();
 
 // The current volume list in whatever state the caller set (the wireframe view).
 void callShadowVolumeList();

@@ -70,3 +70,20 @@ expect_line() {
         echo "FAIL: expected \"$text\" $count time(s), found $found"; FAILED=1
     fi
 }
+
+# own_display: starts a virtual X server (1024 x 768, 24 bits) on a display
+# number the server picks itself, so that two runs on one machine never meet,
+# and exports DISPLAY. Needs $work (open_work_folder); the server ends with
+# the script.
+own_display() {
+    local numbered=$work/display waited=0
+    : >"$numbered"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numbered" >/dev/null 2>&1 &
+    OWN_XVFB_PID=$!
+    trap 'kill "$OWN_XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+    until [ -s "$numbered" ]; do
+        sleep 0.1; waited=$((waited + 1))
+        if [ $waited -gt 600 ]; then echo "FAIL: the virtual X server did not start"; return 1; fi
+    done
+    export DISPLAY=":$(head -n 1 "$numbered")"
+}

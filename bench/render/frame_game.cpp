@@ -1,0 +1,237 @@
+// The frame benchmark's game: the windowed game (1024 x 768, buffer objects)
+// held still at one of four placements, on a clock that moves 1/30 s per
+// frame so that every run draws the same frames. After a warm-up it measures
+// the CPU time of the whole process (every thread, Mesa's rasteriser workers
+// included) over a number of frames, prints one line and quits; or it saves
+// the last frame as a picture for the same-picture test.
+//
+// usage: frame_game PLACEMENT [--frames N] [--warmup N] [--shot FILE.png] [--plain] [--lamp-open]
+//   PLACEMENT: start, podium (by the glasses), tv (the television corner),
+//              paw (the start with the paw held in view)
+//   --plain:   draw every frame by the straightforward path
+//   --lamp-open: the lamp lights the whole room, as after its task, so the
+//              car's shadow shows wherever it falls
+//
+// It uses only what the game core offered before the frame work (state,
+// car reset, collision search, platform backend), so the same file builds
+// against an older commit for a before-and-after run (build_other.sh).
+// <iostream> first: its initialiser must run before the loaders print.
+#include <iostream>
+
+#include <GL/gl.h>
+#include <stb/stb_image_write.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "collision/collision.h"
+#include "core/car_motion.h"
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "render/hud.h"
+#include "render/renderer.h"
+
+#if __has_include("render/frame_path.h")
+#include "render/frame_path.h"
+#define FRAME_GAME_HAS_PLAIN_PATH 1
+#else
+#define FRAME_GAME_HAS_PLAIN_PATH 0
+#endif
+
+namespace {
+
+struct BeforeEntry {
+    BeforeEntry() {
+        WindowSettings& window = gameState().window;
+        window.fullscreen = false;
+        window.bufferObjectsSupported = true;
+        initialiseBeforeEntry();
+    }
+};
+
+const BeforeEntry beforeEntry;
+
+struct Placement {
+    const char* name;
+    bool gameStart;  // where the game itself puts the car; else the values below
+    double x, z, heading, ground;
+    bool paw;
+};
+
+// Positions of the car's reference point (the rear-left wheel), as the routes
+// of the default world give them.
+constexpr Placement placements[] = {
+    {"start", true, 0, 0, 0, 0, false},
+    {"podium", false, 4.0, -96.1, 65.0, 10.0, false},
+    {"tv", false, 125.3, -202.1, 25.0, 52.0, false},
+    {"paw", true, 0, 0, 0, 0, true},
+};
+
+struct Options {
+    const Placement* placement = nullptr;
+    int frames = 300;
+    int warmup = 60;
+    std::string shot;
+    bool plain = false;
+    bool lampOpen = false;
+};
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+double wallSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// The wheels on the surface under the placement, as if the car had driven there.
+void placeCar(const Placement& at) {
+    CarState& car = gameState().car;
+    car.speed = 0;
+    resetCar(static_cast<float>(at.x), 0.0f, static_cast<float>(at.z), static_cast<float>(at.heading));
+    const ProbeOffsets o = probeOffsets(car.heading);
+    const AxlePoint wheels[4] = {o.frontLeft, o.frontRight, o.rearLeft, o.rearRight};
+    for (int k = 0; k < 4; ++k) {
+        const double x = at.x + wheels[k].x, z = at.z + wheels[k].z;
+        const SurfaceSearch s = searchSurfaces(collisionSet().meshes[collisionRegionFor(x, z)], x, z, at.ground + 1.0);
+        car.wheelHeights[k] = static_cast<float>((s.found ? s.below : at.ground) + tuning::probeOffset);
+    }
+    car.wheelHeights[0] = car.wheelHeights[1] = std::max(car.wheelHeights[0], car.wheelHeights[1]);
+    car.wheelHeights[2] = car.wheelHeights[3] = std::max(car.wheelHeights[2], car.wheelHeights[3]);
+    car.frontHistory = {car.wheelHeights[0], car.wheelHeights[0]};
+    car.rearHistory = {car.wheelHeights[2], car.wheelHeights[2]};
+    car.y = car.wheelHeights[2];
+}
+
+// The paw halfway down its swing, shown every frame; its event never starts,
+// so it neither strikes nor leaves.
+void holdPaw() {
+    PawEvent& paw = gameState().paw;
+    paw.active = false;
+    paw.visible = true;
+    paw.angle = 20.0;
+    paw.phaseStart = platform::getTime();
+}
+
+bool saveShot(const std::string& file) {
+    const WindowSettings& window = gameState().window;
+    std::vector<unsigned char> pixels(static_cast<size_t>(window.width) * window.height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, window.width, window.height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    stbi_flip_vertically_on_write(1);
+    return stbi_write_png(file.c_str(), window.width, window.height, 3, pixels.data(), window.width * 3) != 0;
+}
+
+class BenchBackend final : public platform::Backend {
+public:
+    BenchBackend(platform::Backend& beneath, const Options& options) : beneath(beneath), options(options) {}
+
+    bool init() override { return beneath.init(); }
+    platform::VideoMode desktopMode() override { return beneath.desktopMode(); }
+    bool openWindow(int width, int height, platform::WindowMode mode) override {
+        return beneath.openWindow(width, height, mode);
+    }
+    // Each read moves the clock a little, as a real clock would between two reads.
+    double time() override { return clock += 1e-6; }
+    int key(int key) override {
+        if (key == platform::KeyEsc) return done ? platform::Press : platform::Release;
+        return platform::Release;
+    }
+    void mousePosition(int& x, int& y) override { x = y = 0; }
+    bool windowOpened() override { return beneath.windowOpened(); }
+    void swapBuffers() override;
+    void* procAddress(const char* name) override { return beneath.procAddress(name); }
+    void terminate() override { beneath.terminate(); }
+    bool hasGraphics() override { return beneath.hasGraphics(); }
+
+private:
+    platform::Backend& beneath;
+    Options options;
+    double clock = 0.0;
+    int frame = 0;
+    bool done = false;
+    double cpuStart = 0.0, wallStart = 0.0;
+};
+
+void BenchBackend::swapBuffers() {
+    const int measured = frame - options.warmup;
+    if (measured == options.frames) {
+        if (!options.shot.empty()) {
+            if (!saveShot(options.shot)) std::cout << "frame-bench: could not write " << options.shot << std::endl;
+        } else {
+            const double cpu = processSeconds() - cpuStart, wall = wallSeconds() - wallStart;
+            std::cout << "frame-bench: placement " << options.placement->name << " frames " << options.frames
+                      << " cpu_ms_per_frame " << cpu * 1000.0 / options.frames << " wall_ms_per_frame "
+                      << wall * 1000.0 / options.frames << std::endl;
+        }
+        done = true;
+    }
+    beneath.swapBuffers();
+    clock += 1.0 / 30.0;
+    ++frame;
+    if (options.placement->paw) holdPaw();
+    if (frame - options.warmup == 0) {
+        cpuStart = processSeconds();
+        wallStart = wallSeconds();
+    }
+}
+
+bool parse(int argc, char** argv, Options& options) {
+    if (argc < 2) return false;
+    for (const Placement& p : placements)
+        if (std::strcmp(argv[1], p.name) == 0) options.placement = &p;
+    if (!options.placement) return false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--frames" && hasValue) options.frames = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--warmup" && hasValue) options.warmup = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--shot" && hasValue) options.shot = argv[++i];
+        else if (arg == "--plain") options.plain = true;
+        else if (arg == "--lamp-open") options.lampOpen = true;
+        else return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::cerr << "usage: frame_game start|podium|tv|paw [--frames N] [--warmup N] [--shot FILE.png] [--plain]"
+                     " [--lamp-open]"
+                  << std::endl;
+        return 2;
+    }
+#if FRAME_GAME_HAS_PLAIN_PATH
+    setPlainFramePath(options.plain);
+#else
+    if (options.plain) {
+        std::cerr << "frame_game: this build has only one frame path" << std::endl;
+        return 2;
+    }
+#endif
+    static BenchBackend backend(platform::glfwBackend(), options);
+    platform::useBackend(backend);
+
+    startUp();
+    hud().missionMenu = false;  // the scene fills the window, as while driving
+    if (!options.placement->gameStart) placeCar(*options.placement);
+    if (options.placement->paw) holdPaw();
+    if (options.lampOpen) setLampSpotCutoff(180.0f);
+    while (runFrame()) {
+    }
+    shutDown();
+    return 0;
+}
