@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 #include "collision/collision.h"
 #include "core/car_motion.h"
@@ -53,7 +52,6 @@ TEST_P(RadioRampEdge, ClimbsOntoTheShelf) {
     const double shelfWheel = layout::radioShelfY + tuning::probeOffset;
     const double t0 = game.now();
     game.hold('W', t0, t0 + 20);
-    std::ostringstream trace;
     double lastZ = car.z;
     int stuckFrames = 0;
     bool bounced = false;
