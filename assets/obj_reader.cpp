@@ -95,27 +95,35 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // quotient is the correctly rounded double of the number; rounding that to
 // float gives the correctly rounded float, as from_chars does, unless the
 // double lies exactly halfway between two floats (then the digits decide,
-// and from_chars is asked). Returns the end of the number, or null.
+// and from_chars is asked). With a mantissa up to 2^24 and ten fraction
+// digits at most, both are exact floats already and float division does it.
+// Returns the end of the number, or null.
 const char* shortDecimal(const char* p, const char* end, float& value) {
     static constexpr double powersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = p < end && *p == '-';
     if (negative) ++p;
+    // Longer digit runs wrap the mantissa around; they are refused by count.
     uint64_t mantissa = 0;
-    int digits = 0, fractionDigits = 0;
-    while (p < end && isDigit(*p) && digits <= 15) {
-        mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
-        ++digits;
-    }
+    const char* const integerStart = p;
+    while (p < end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
+    long digits = p - integerStart;
+    long fractionDigits = 0;
     if (p < end && *p == '.') {
-        ++p;
-        while (p < end && isDigit(*p) && digits <= 15) {
-            mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
-            ++digits;
-            ++fractionDigits;
-        }
+        const char* const fractionStart = ++p;
+        while (p < end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<uint64_t>(*p++ - '0');
+        fractionDigits = p - fractionStart;
+        digits += fractionDigits;
     }
-    if (digits == 0 || digits > 15 || (p < end && (isDigit(*p) || *p == 'e' || *p == 'E'))) return nullptr;
+    if (digits == 0 || digits > 15 || (p < end && (*p == 'e' || *p == 'E'))) return nullptr;
+    if (mantissa <= (uint64_t{1} << 24) && fractionDigits <= 10) {
+        // Both exact as floats: one float division rounds correctly by itself.
+        static constexpr float floatPowersOfTen[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+        const float result = static_cast<float>(mantissa) / floatPowersOfTen[fractionDigits];
+        value = negative ? -result : result;
+        return p;
+    }
     const double quotient = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
     uint64_t bits = 0;
     std::memcpy(&bits, &quotient, sizeof bits);
@@ -359,22 +367,27 @@ void buildPlainLayout(Mesh& mesh, const ObjLists& lists) {
 // Zero coordinates are skipped per axis: a model lying in y = 0 keeps its y
 // bounds at +/-FLT_MAX. The extent counts every coordinate, zeros included.
 void computeBounds(Mesh& mesh) {
-    for (int axis = 0; axis < 3; ++axis) {
-        mesh.boundsMin[axis] = FLT_MAX;
-        mesh.boundsMax[axis] = -FLT_MAX;
-    }
-    mesh.extent = -FLT_MAX;
+    // Kept in locals: written through the mesh, every store would have to wait
+    // for the loads of positions it might alias.
+    float low[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
+    float high[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+    float extent = -FLT_MAX;
     const float* positions = mesh.positions.get();
     const int32_t slots = mesh.positionCount / 3;
     for (int32_t s = 0; s < slots; ++s) {
         for (int axis = 0; axis < 3; ++axis) {
             const float value = positions[3 * s + axis];
             if (value == 0.0f) continue;
-            if (value < mesh.boundsMin[axis]) mesh.boundsMin[axis] = value;
-            if (value > mesh.boundsMax[axis]) mesh.boundsMax[axis] = value;
+            if (value < low[axis]) low[axis] = value;
+            if (value > high[axis]) high[axis] = value;
         }
     }
-    for (int32_t i = 0; i < mesh.positionCount; ++i) mesh.extent = std::max(mesh.extent, std::fabs(positions[i]));
+    for (int32_t i = 0; i < mesh.positionCount; ++i) extent = std::max(extent, std::fabs(positions[i]));
+    for (int axis = 0; axis < 3; ++axis) {
+        mesh.boundsMin[axis] = low[axis];
+        mesh.boundsMax[axis] = high[axis];
+    }
+    mesh.extent = extent;
 }
 
 }  // namespace
