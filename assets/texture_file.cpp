@@ -34,6 +34,8 @@ GLenum pixelFormat(int channels) {
 
 int64_t fileReads = 0;
 
+constexpr std::size_t retainedFileBytes = std::size_t{32} << 20;
+
 int largestPowerOfTwoAtMost(int value) {
     int size = 1;
     while (size <= value / 2) size *= 2;
@@ -48,8 +50,17 @@ int64_t textureFileReads() { return fileReads; }
 
 std::optional<TextureImage> readTextureImage(const std::string& path) {
     ++fileReads;
-    std::string bytes;
-    if (!readFileBytes(path, bytes, maxTextureFileBytes)) return std::nullopt;
+    // Kept from file to file (up to a size): the start-up reads a hundred
+    // textures of a few megabytes each in a row.
+    thread_local FileBuffer file;
+    struct Release {
+        FileBuffer& file;
+        ~Release() {
+            if (file.capacity > retainedFileBytes) file = FileBuffer{};
+        }
+    } release{file};
+    if (!readFileBuffer(path, file, maxTextureFileBytes)) return std::nullopt;
+    const std::string_view bytes = file.view();
 
     int maxSize = largestTextureSide;
     if (platform::hasGraphics()) {

@@ -77,11 +77,18 @@ std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t 
     image.height = height;
     image.channels = channels;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
-    image.pixels.resize(rowBytes * height);
     // stb gives the top row first whatever the file's row order; OpenGL wants
-    // the bottom row first.
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.pixels.data() + rowBytes * (height - 1 - y), decoded + rowBytes * y, rowBytes);
+    // the bottom row first. Swapped in stb's buffer, then copied once: sizing
+    // the vector first would clear megabytes only to overwrite them.
+    std::vector<uint8_t> row(rowBytes);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        uint8_t* a = decoded + rowBytes * top;
+        uint8_t* b = decoded + rowBytes * bottom;
+        std::memcpy(row.data(), a, rowBytes);
+        std::memcpy(a, b, rowBytes);
+        std::memcpy(b, row.data(), rowBytes);
+    }
+    image.pixels.assign(decoded, decoded + rowBytes * height);
     stbi_image_free(decoded);
 
     const int targetWidth = powerOfTwoSize(width, maxSize);
