@@ -1,5 +1,5 @@
 // Sound bank set-up: the table of WAV files and source roles, the one-time
-// load through ALUT and OpenAL, and the release used by tests.
+// load through ALUT and OpenAL, and the release at shutdown.
 //
 // Depends on OpenAL (sources, listener) and ALUT (device, WAV loading).
 #include "audio/sound_bank.h"

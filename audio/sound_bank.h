@@ -67,8 +67,9 @@ SoundBank& soundBank();
 // again while a device is open does nothing.
 void loadSoundBank();
 
-// Releases the sources, buffers and device and resets the bank so that it can
-// be loaded again. For tests only: the game keeps the bank to the end.
+// Stops the sources, releases them and the buffers, then closes the context
+// and the device, and resets the bank so that it can be loaded again. The game
+// calls it at shutdown: OpenAL Soft complains at exit about a device left open.
 void shutdownSoundBank();
 
 void playSound(SoundId id);

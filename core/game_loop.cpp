@@ -175,6 +175,9 @@ bool runFrame() {
 void shutDown() {
     if (gameState().window.bufferObjectsSupported) deleteSceneBuffers();
     platform::terminate();
+    // The device must be closed before the process ends, or OpenAL Soft's own
+    // exit handler reports it as left open.
+    shutdownSoundBank();
 }
 
 int runGame() {

@@ -39,6 +39,7 @@ expect_line "$log" "Brightness: 0.55"
 expect_line "$log" "Brightness: 0"
 expect_line "$log" "Brightness: 1"
 grep -q "^FPS: " "$log" || { echo "FAIL: no FPS line"; FAILED=1; }
+grep -q "^AL lib" "$log" && { echo "FAIL: OpenAL complained (a device left open at exit?)"; FAILED=1; }
 
 # game_novbo: no buffer objects, and F6 says so every time.
 log=$work/novbo.log
@@ -47,6 +48,7 @@ press F6 2
 quit_game "$log" || exit 1
 expect_line "$log" "Current executable does not support Vertex Buffer Objects." 2
 grep -q "initializing vbo" "$log" && { echo "FAIL: game_novbo set up buffer objects"; FAILED=1; }
+grep -q "^AL lib" "$log" && { echo "FAIL: game_novbo: OpenAL complained at exit"; FAILED=1; }
 
 if [ $FAILED -ne 0 ]; then
     echo "--- game.log"; cat "$work/game.log"; echo "--- novbo.log"; cat "$work/novbo.log"
