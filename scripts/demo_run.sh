@@ -22,12 +22,14 @@ export ALSOFT_DRIVERS=null
 status=0
 timeout 1200 "$exe" "$shots" 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
 
-end=$(grep -o 'end screen [0-9].*' "$log" | tail -n 1 || true)
+end=$(grep -o 'demo: result: .*' "$log" | tail -n 1 | sed 's/^demo: result: //' || true)
 if [ "$status" -eq 0 ] && [ -n "$end" ]; then
     echo "Result: $end"
     exit 0
 fi
-reason=$(grep -o 'the autopilot gave up: .*' "$log" | tail -n 1 || true)
+reason=""
+[ -z "$end" ] || reason="no win: $end"
+[ -n "$reason" ] || reason=$(grep -o 'the autopilot gave up: .*\|the game ended before an end screen' "$log" | tail -n 1 || true)
 [ -n "$reason" ] || { [ "$status" -eq 124 ] && reason="the demo did not finish within 20 minutes"; } || true
 [ -n "$reason" ] || reason="the demo ended with status $status and no end screen"
 echo "Result: FAILED: $reason" >&2

@@ -53,6 +53,10 @@ namespace {
 constexpr double cupRunUp = 45;
 constexpr int cupRollIn = 300, cupHitSpeed = 960;
 constexpr int slowKnockSpeed = 350;
+constexpr int tableJumpRunIn = 600;
+constexpr int jumpRunIns[] = {650, 500, 600, 450, 550};
+// Below the deep corner of the pit there is only the rock under the room.
+constexpr double lowestSurface = -41;
 }  // namespace
 
 bool fastCupPossible(double frameFactor, double framesPerSecond) {
@@ -105,6 +109,12 @@ routes::Route plannedRoute(Autopilot& pilot, size_t index) {
         if (pilot.slowCup)
             for (routes::Waypoint& w : route.waypoints) w.speed = std::min(w.speed, slowKnockSpeed);
     }
+    // The jump's run-in: at 650 the car reaches the television's jump cube at
+    // every frame rate from 15 to 144 per second; below, how high it flies
+    // depends on the frames, so a missed jump is tried again slower, then faster.
+    if (route.goal == routes::Goal::TvJump)
+        for (routes::Waypoint& w : route.waypoints)
+            if (w.speed == tableJumpRunIn) w.speed = jumpRunIns[pilot.tries % std::size(jumpRunIns)];
     return route;
 }
 
@@ -114,6 +124,7 @@ void beginRoute(Autopilot& pilot, double now) {
     pilot.routeStart = now;
     pilot.tries = 0;
     pilot.underway = false;
+    pilot.startChecked = false;
 }
 
 // In the close-ups the driving keys work the fixture: the radio's dial goes
@@ -190,6 +201,7 @@ bool planWayBack(Autopilot& pilot, double now) {
         }
     }
     waypoints.push_back({rejoin.x, rejoin.z, roomgraph::linkSpeed, 3});
+    waypoints.insert(waypoints.end(), rejoin.leadIn.begin(), rejoin.leadIn.end());
     for (size_t w = rejoin.resumeAt; w < plan.waypoints.size(); ++w) waypoints.push_back(plan.waypoints[w]);
     plan.waypoints = waypoints;
     followPlan(pilot, plan, now);
@@ -238,6 +250,12 @@ bool backOutDone(const Autopilot& pilot, const CarState& car, double now) {
            std::hypot(car.x - pilot.backOutFromX, car.z - pilot.backOutFromZ) > clearDistance;
 }
 
+// Farther from a route's start than the routes' chaining allows.
+bool farFromStart(const routes::Route& route, const CarState& car) {
+    constexpr double chainingSlack = 8;
+    return std::hypot(car.x - route.start.x, car.z - route.start.z) > chainingSlack;
+}
+
 void giveUp(Autopilot& pilot, const std::string& why) {
     pilot.gaveUp = true;
     pilot.failure = std::string(routes::table[pilot.route].name) + ": " + why + "; " +
@@ -257,14 +275,20 @@ void recover(Autopilot& pilot, double now, const std::string& reason, bool misha
     ++pilot.tries;
     // A car put somewhere else has nothing to back out of; after a try at
     // the approach has failed, the way back is next.
-    const bool wayBack = mishap || pilot.tries % 2 == 0;
-    pilot.recoveries.push_back({route.name, reason, wayBack ? "way back" : "back out", now, car.x, car.z});
+    // Wheels down in the rock under the room: the car is inside something
+    // it cannot drive out of (a missed jump ends there). A player presses Z.
+    const bool inside = std::min(car.wheelHeights[FrontRight], car.wheelHeights[RearRight]) <
+                        lowestSurface + tuning::probeOffset;
+    const bool wayBack = mishap || inside || pilot.tries % 2 == 0;
+    pilot.resetDue = inside && !mishap;
+    pilot.recoveries.push_back({route.name, reason, pilot.resetDue ? "reset and way back" : wayBack ? "way back" : "back out",
+                                now, car.x, car.z});
     static const bool trace = std::getenv("AUTOPILOT_TRACE") != nullptr;
     if (trace) std::cerr << now << " recovery: " << route.name << ": " << reason << " -> "
                          << pilot.recoveries.back().action << '\n';
     pilot.mode = PilotMode::BackOut;
     pilot.backOutMoveTime = wiggleMoveTime * slowdown(pilot);
-    pilot.backOutUntil = now + (mishap ? 0 : pilot.backOutMoveTime * std::size(wiggle));
+    pilot.backOutUntil = now + (mishap || pilot.resetDue ? 0 : pilot.backOutMoveTime * std::size(wiggle));
     pilot.backOutFromX = car.x;
     pilot.backOutFromZ = car.z;
     pilot.travelAfterBackOut = wayBack;
@@ -343,7 +367,8 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
     }
     const routes::Route& route = routes::table[pilot.route];
     // The car put somewhere else (the paw's strike, a reset) is a mishap.
-    const bool moved = pilot.havePlace && std::hypot(g.car.x - pilot.lastX, g.car.z - pilot.lastZ) > 15;
+    const bool moved = pilot.havePlace && !pilot.resetTapped && std::hypot(g.car.x - pilot.lastX, g.car.z - pilot.lastZ) > 15;
+    pilot.resetTapped = false;
     pilot.havePlace = true;
     pilot.lastX = g.car.x;
     pilot.lastZ = g.car.z;
@@ -355,6 +380,14 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
         return standStill(g);
     }
     pilot.underway = true;
+    // The route starts where the one before it usually ends; a car that
+    // finished that one elsewhere (after a recovery, at another frame rate)
+    // first goes to where this route is taken up.
+    if (!pilot.startChecked) {
+        pilot.startChecked = true;
+        if (pilot.recover && !route.start.reset && farFromStart(route, g.car) && planWayBack(pilot, now))
+            pilot.recoveries.push_back({route.name, "the car is not where the route starts", "way back", now, g.car.x, g.car.z});
+    }
 
     const bool inCloseUp = g.camera.closeUp || missionState().radioMode || missionState().recordMode;
     if (moved && !goalMet) {
@@ -370,6 +403,13 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
     }
     if (pilot.gaveUp) return standStill(g);
 
+    if (pilot.resetDue) {
+        // Z now; the way back is planned from the start in the next frame.
+        pilot.resetDue = false;
+        pilot.resetTapped = true;
+        keys.reset = true;
+        return keys;
+    }
     if (pilot.mode == PilotMode::BackOut) {
         if (backOutDone(pilot, g.car, now)) endBackOut(pilot, now);
         else keys = backOutKeys(pilot, g.car, now);

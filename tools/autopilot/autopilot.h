@@ -47,7 +47,7 @@ struct RouteDone {
 struct Recovery {
     std::string route;
     std::string reason;
-    std::string action;  // "back out" or "way back"
+    std::string action;  // "back out", "way back" or "reset and way back"
     double time = 0;
     double x = 0, z = 0;
 };
@@ -72,6 +72,8 @@ struct Autopilot {
     double backOutMoveTime = 1;
     double backOutFromX = 0, backOutFromZ = 0;
     bool travelAfterBackOut = false;
+    bool resetDue = false;      // Z is to be tapped this frame
+    bool resetTapped = false;   // Z was tapped: the car's jump to the start is no mishap
     // Progress on the way to the waypoint aimed at.
     double bestDistance = 1e9;
     size_t progressWaypoint = static_cast<size_t>(-1);
@@ -90,6 +92,7 @@ struct Autopilot {
     std::vector<Recovery> recoveries;
     bool started = false;
     bool underway = false;  // the current route has begun (no more waiting before it)
+    bool startChecked = false;  // the car's place at the route's start has been looked at
     // A player taking their time: before route `waitBeforeRoute` the car
     // stands still until the game clock reads `waitUntilGameTime`.
     size_t waitBeforeRoute = static_cast<size_t>(-1);
@@ -105,7 +108,7 @@ struct Autopilot {
 PilotKeys decideKeys(Autopilot& pilot, double now);
 
 // Recoveries a route gets before the autopilot gives up.
-inline constexpr int triesPerRoute = 4;
+inline constexpr int triesPerRoute = 5;
 // Seconds without getting closer to the waypoint aimed at that count as stuck.
 inline constexpr double stallTime = 8;
 

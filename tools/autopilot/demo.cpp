@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "core/game_state.h"
@@ -22,6 +23,9 @@ namespace {
 // Names of the mission menu's reward rows 1..9.
 constexpr std::array<const char*, 10> rewardNames = {
     "", "lamp", "phone-numbers", "radio", "book", "help", "glass", "television", "cup", "record"};
+
+// What each end screen means.
+constexpr std::array<const char*, 5> endScreenNames = {"", "a fast win", "a win", "a slow win", "time is up"};
 
 // Long enough after a reward for the mission menu to open with its new mark.
 constexpr double afterReward = 1.2;
@@ -37,8 +41,10 @@ struct Demo {
     bool startShot = false;
     std::array<int, 10> rewardsSeen{};
     bool jumpSeen = false;
+    int endScreen = 0;
     bool endSeen = false;
     bool finished = false;
+    size_t recoveriesSeen = 0;
     struct Pending {
         double at;
         std::string name;
@@ -99,9 +105,18 @@ void watchFrame() {
         report("jump through the television done");
         d.pending.push_back({now + afterReward, "jump"});
     }
+    for (; d.recoveriesSeen < d.pilot.recoveries.size(); ++d.recoveriesSeen) {
+        const Recovery& r = d.pilot.recoveries[d.recoveriesSeen];
+        std::cout << "demo: recovery on \"" << r.route << "\": " << r.reason << "; " << r.action << std::endl;
+    }
     if (h.endScreen != 0 && !d.endSeen) {
         d.endSeen = true;
+        d.endScreen = h.endScreen;
         report("end screen " + std::to_string(h.endScreen));
+        std::cout << "demo: result: end screen " << h.endScreen << " (" << endScreenNames[h.endScreen] << "), score "
+                  << h.score << ", game time " << static_cast<int>(gameState().clock.gameTime) << " s, "
+                  << static_cast<int>(now - d.firstFrame) << " s of driving, " << d.pilot.recoveries.size()
+                  << " recoveries" << std::endl;
         d.pending.push_back({now + afterEndScreen, "end-screen"});
     }
     if (d.pilot.gaveUp && !d.finished) {
@@ -131,6 +146,9 @@ void installDemoPilot(const std::string& folder) {
     d.folder = folder;
     std::error_code error;
     std::filesystem::create_directories(d.folder, error);
+    // The map of the room's ways, built now rather than in the middle of the
+    // first recovery (the collision set and the mission table are loaded).
+    d.pilot.graph = std::make_shared<const roomgraph::Graph>(roomgraph::buildGraph());
     static PilotBackend backend(platform::glfwBackend(), d.pilot);
     backend.beforeSwap = watchFrame;
     d.backend = &backend;
@@ -138,4 +156,13 @@ void installDemoPilot(const std::string& folder) {
     std::cout << "demo: the autopilot drives; screenshots go to " << d.folder.string() << std::endl;
 }
 
-int finishDemo(int gameExitCode) { return demo().pilot.gaveUp ? 2 : gameExitCode; }
+int finishDemo(int gameExitCode) {
+    const Demo& d = demo();
+    if (d.pilot.gaveUp) return 2;
+    // Time up, or the window closed before an end screen: not the win the demo is for.
+    if (d.endScreen < 1 || d.endScreen > 3) {
+        if (d.endScreen == 0) std::cout << "demo: the game ended before an end screen" << std::endl;
+        return 3;
+    }
+    return gameExitCode;
+}

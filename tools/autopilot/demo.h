@@ -7,6 +7,6 @@
 // Puts the autopilot at the game's keys; screenshots go into `folder`.
 void installDemoPilot(const std::string& folder);
 
-// The demo's exit status once the game loop has ended: the game's own, or
-// 2 when the autopilot gave up.
+// The demo's exit status once the game loop has ended: the game's own after a
+// win, 2 when the autopilot gave up, 3 when time ran out or no end screen came.
 int finishDemo(int gameExitCode);

@@ -14,4 +14,9 @@ void PilotBackend::swapBuffers() {
     if (beforeSwap) beforeSwap();
     beneath.swapBuffers();
     keys = decideKeys(pilot, beneath.time());
+    // A tap reaches the game as a key event, as the window reports one.
+    if (keys.reset) {
+        platform::dispatchKey('Z', platform::Press);
+        platform::dispatchKey('Z', platform::Release);
+    }
 }

@@ -36,6 +36,8 @@ public:
     void* procAddress(const char* name) override { return beneath.procAddress(name); }
     void terminate() override { beneath.terminate(); }
     bool hasGraphics() override { return beneath.hasGraphics(); }
+    void framebufferSize(int& width, int& height) override { beneath.framebufferSize(width, height); }
+    void windowSize(int& width, int& height) override { beneath.windowSize(width, height); }
 
 private:
     platform::Backend& beneath;

@@ -1,5 +1,5 @@
-// The keys the autopilot holds during one frame: the player's driving keys
-// and nothing else.
+// The keys the autopilot holds during one frame: the player's driving keys,
+// and the Z key it taps to put a car stuck inside something back at the start.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@ struct PilotKeys {
     bool left = false;     // A
     bool right = false;    // D
     bool brake = false;    // space
+    bool reset = false;    // Z, tapped once
 };
 
 // The game's codes of those keys (the space bar's code is the space character).

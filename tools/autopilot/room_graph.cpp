@@ -15,10 +15,6 @@ namespace roomgraph {
 namespace {
 
 constexpr double wheelBelowSurface = -tuning::probeOffset;
-// Half the car's width and a little: the swath a straight link must keep clear.
-constexpr double halfWidth = tuning::wheelRight / 2 + 0.8;
-// A body length behind the front axle, which the car drags along.
-constexpr double bodyBehind = tuning::wheelForward + 1.0;
 // Flat enough for a straight link, and room over the roof.
 constexpr double flatTolerance = 0.6;
 constexpr double headroom = 9.0;
@@ -26,10 +22,8 @@ constexpr double headroom = 9.0;
 // a ramp rises less than this between two samples.
 constexpr double traceStep = 0.5;
 constexpr double traceClimb = 1.2;
-
-// Trigger cubes a travelling car may cross: the telephone and the notebook
-// take only what the car carries, which is the next thing they want.
-bool harmlessCube(int target) { return target == routes::target::phone || target == routes::target::laptop; }
+// Below the deep corner of the pit there is only the bedrock under the room.
+constexpr double lowestLevel = -41;
 
 // Routes whose legs are flights or teleports, not ways across the room.
 bool flightRoute(const routes::Route& route) {
@@ -42,8 +36,12 @@ double surfaceUnder(double x, double z, double limit, double* above = nullptr) {
     return s.found ? s.below : noSurfaceBelow;
 }
 
-// Whether the front axle's midpoint at (x, z) on `level` is inside a cube
-// the car must not set off on its way (with a margin for the car's width).
+}  // namespace
+
+bool harmlessCube(int target) {
+    return target == routes::target::phone || target == routes::target::laptop || target == routes::target::glass;
+}
+
 bool inForbiddenCube(double x, double z, double level) {
     const MissionTable& table = missionTable();
     const double wheel = level - wheelBelowSurface;
@@ -57,6 +55,8 @@ bool inForbiddenCube(double x, double z, double level) {
     }
     return false;
 }
+
+namespace {
 
 bool legCrossesCube(double x, double z, double toX, double toZ, double level, double toLevel) {
     const double length = std::hypot(toX - x, toZ - z);
@@ -80,7 +80,7 @@ std::vector<double> traceLevels(const routes::Route& route) {
         for (int k = 1; k <= steps; ++k) {
             const double t = static_cast<double>(k) / steps;
             const double found = surfaceUnder(x + (w.x - x) * t, z + (w.z - z) * t, level + traceClimb);
-            if (found != noSurfaceBelow && found > level - 60) level = found;
+            if (found != noSurfaceBelow && found > lowestLevel) level = found;
         }
         levels.push_back(level);
         x = w.x;
@@ -96,12 +96,14 @@ void addLink(Graph& graph, const Link& link) {
 
 }  // namespace
 
-bool clearStraight(double x, double z, double toX, double toZ, double level) {
+bool clearStraight(double x, double z, double toX, double toZ, double level, double width) {
+    const double halfWidth = width / 2;
     const double length = std::hypot(toX - x, toZ - z);
     if (length < 1e-6) return true;
     const double ux = (toX - x) / length, uz = (toZ - z) / length;
     const double rx = -uz, rz = ux;  // across the way
-    for (double along = -bodyBehind; along <= length + 1.0; along += traceStep) {
+    // The car turns onto the way where it stands; from there its body follows the front axle.
+    for (double along = 0; along <= length + 1.0; along += traceStep) {
         for (double across : {-halfWidth, 0.0, halfWidth}) {
             const double px = x + ux * along + rx * across, pz = z + uz * along + rz * across;
             double above = 0;
@@ -109,7 +111,7 @@ bool clearStraight(double x, double z, double toX, double toZ, double level) {
             if (found == noSurfaceBelow || std::abs(found - level) > flatTolerance) return false;
             if (above < level + headroom) return false;
         }
-        if (along >= 0 && inForbiddenCube(x + ux * along, z + uz * along, level)) return false;
+        if (inForbiddenCube(x + ux * along, z + uz * along, level)) return false;
     }
     return true;
 }
@@ -183,14 +185,19 @@ Way shortestWay(const Graph& graph, double x, double z, double level, double toX
     std::vector<size_t> viaLink(n, graph.links.size());
     using Entry = std::pair<double, size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    // Every node in straight reach of the car is a place to start from.
-    for (size_t k = 0; k < n; ++k) {
-        const Node& node = graph.nodes[k];
-        if (std::abs(node.level - level) > 1.0) continue;
-        const double d = std::hypot(node.x - x, node.z - z);
-        if (d > longestLink * 1.5 || !clearStraight(x, z, node.x, node.z, level)) continue;
-        cost[k] = d;
-        open.push({d, k});
+    // Every node in straight reach of the car is a place to start from. A car
+    // wedged beside something reaches none with its whole width; then a
+    // narrow way out has to do (it turns as it leaves).
+    for (double width : {swathWidth, 0.0}) {
+        for (size_t k = 0; k < n; ++k) {
+            const Node& node = graph.nodes[k];
+            if (std::abs(node.level - level) > 1.0) continue;
+            const double d = std::hypot(node.x - x, node.z - z);
+            if (d > longestLink * 1.5 || !clearStraight(x, z, node.x, node.z, level, width)) continue;
+            cost[k] = d;
+            open.push({d, k});
+        }
+        if (!open.empty()) break;
     }
     while (!open.empty()) {
         const auto [d, node] = open.top();

@@ -52,9 +52,23 @@ Graph buildGraph();
 // The node of a route's waypoint.
 size_t nodeOf(const Graph& graph, size_t route, size_t waypoint);
 
+// The width a straight way must keep clear: the car's track and a little.
+inline constexpr double swathWidth = 4.3256 + 1.6;
+
 // Whether a car can go straight from (x, z) to (toX, toZ) on the surface at
-// `level`: flat ground under its whole width, headroom, no trigger cube.
-bool clearStraight(double x, double z, double toX, double toZ, double level);
+// `level`: flat ground under a swath of `width`, headroom, no trigger cube.
+bool clearStraight(double x, double z, double toX, double toZ, double level, double width = swathWidth);
+
+// Trigger cubes a travelling car may cross: the telephone and the notebook
+// take only what the car carries, which is the next thing they want; the
+// glasses' cube only lets the car push a glass, which is wanted too.
+bool harmlessCube(int target);
+
+// Whether the front axle's midpoint at (x, z) on `level` is inside a trigger
+// cube (or a margin of the car's width around it) that a car on its way
+// somewhere else must not set off: all but the telephone's, the notebook's
+// and the glasses'.
+bool inForbiddenCube(double x, double z, double level);
 
 // The shortest way from a place on the surface at `level` to a place on the
 // surface at `toLevel`: straight to the node `first`, then along `links`,

@@ -13,6 +13,8 @@ struct Point {
     double x, z;
 };
 
+double frameFactor() { return gameState().timing.frameFactor; }
+
 double degreesOf(double radiansValue) { return radiansValue * 180.0 / tuning::pi; }
 
 double wrap180(double a) {
@@ -93,7 +95,11 @@ PilotKeys steer(RouteFollower& follower, const CarState& car, double now) {
 
         // Steering only helps once the car rolls the way it is meant to go.
         const bool rollingRightWay = reverse ? car.speed < 0 : car.speed > 0;
-        if (std::abs(err) > 1.5 && rollingRightWay) {
+        // One frame of steering turns the car by its turn rate over the frame
+        // factor: at low frame rates several degrees. An error smaller than
+        // half of that is left alone, or the car swings from side to side.
+        const double turnPerFrame = (std::abs(car.speed) < car.topSpeed / 2 ? 1.0 : 2.0) / frameFactor();
+        if (std::abs(err) > std::max(1.5, turnPerFrame / 2) && rollingRightWay) {
             // Forward, D raises the heading; backing up, A does.
             ((err > 0) != reverse ? keys.right : keys.left) = true;
         }
