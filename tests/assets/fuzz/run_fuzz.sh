@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds the asset fuzz targets (OBJ reader, level reader, TGA decoding) with
-# clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in their own
-# build folder, then runs each one for a bounded time.
+# Builds the asset fuzz targets (OBJ reader, level reader, TGA decoding capped
+# at 1024 a side, and full-size textures with their mip chain) with clang,
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in their own build
+# folder, then runs each one for a bounded time.
 #
 #     tests/assets/fuzz/run_fuzz.sh [seconds-per-target]     (default 60)
+#
+# FUZZ_TARGETS="fuzz_tga_decode ..." runs only those; FUZZ_RUNS=N also ends each
+# run after N executions (whichever comes first).
 #
 # Build folder: $FUZZ_BUILD_DIR, or build-fuzz-assets/ at the top of the tree.
 # The corpus grows there between runs; crashing inputs are saved there too.
@@ -18,7 +22,7 @@ cxx="${CXX_FUZZ:-clang++}"
 mkdir -p "$build/obj" "$build/seeds/tga"
 
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -I"$root"
-       -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+       -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
 libs=(-lstb -lGLU -lGL -lglfw)
 
 # Every source of the asset library and the platform layer it calls, built once.
@@ -32,7 +36,7 @@ for source in "$root"/assets/*.cpp "$root"/platform/*.cpp; do
     objects+=("$object")
 done
 
-targets=(fuzz_obj_reader fuzz_level_reader fuzz_tga_decode)
+read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_obj_reader fuzz_level_reader fuzz_tga_decode fuzz_texture_full_size}"
 for target in "${targets[@]}"; do
     echo "linking $target"
     "$cxx" "${flags[@]}" -fsanitize=fuzzer "$here/$target.cpp" "${objects[@]}" "${libs[@]}" -o "$build/$target"
@@ -46,8 +50,16 @@ printf '\0\0\2\0\0\0\0\0\0\0\0\0\2\0\1\0\40\10\1\2\3\4\5\6\7\10' > "$build/seeds
 printf '\0\0\12\0\0\0\0\0\0\0\0\0\3\0\1\0\30\0\202\11\12\13' > "$build/seeds/tga/rgb_rle.tga"
 
 declare -A seedsOf=([fuzz_obj_reader]="$here/seeds/obj" [fuzz_level_reader]="$here/seeds/level"
-                    [fuzz_tga_decode]="$build/seeds/tga")
-declare -A maxLenOf=([fuzz_obj_reader]=65536 [fuzz_level_reader]=16384 [fuzz_tga_decode]=262144)
+                    [fuzz_tga_decode]="$build/seeds/tga" [fuzz_texture_full_size]="$build/seeds/tga")
+declare -A maxLenOf=([fuzz_obj_reader]=65536 [fuzz_level_reader]=16384 [fuzz_tga_decode]=262144
+                     [fuzz_texture_full_size]=65536)
+# A full-size texture and its chain take several hundred megabytes under the
+# sanitizers (a short file still decodes to its header's size).
+declare -A rssOf=([fuzz_texture_full_size]=6144)
+declare -A mallocOf=([fuzz_texture_full_size]=2048)
+declare -A timeoutOf=([fuzz_texture_full_size]=120)
+runs=()
+[ -n "${FUZZ_RUNS:-}" ] && runs=(-runs="$FUZZ_RUNS")
 
 passed=0
 failed=0
@@ -57,7 +69,8 @@ for target in "${targets[@]}"; do
     echo "running $target for ${seconds}s"
     if "$build/$target" "$corpus" "${seedsOf[$target]}" \
         -max_total_time="$seconds" -max_len="${maxLenOf[$target]}" \
-        -rss_limit_mb=2048 -malloc_limit_mb=1024 -timeout=10 \
+        -rss_limit_mb="${rssOf[$target]:-2048}" -malloc_limit_mb="${mallocOf[$target]:-1024}" \
+        -timeout="${timeoutOf[$target]:-10}" "${runs[@]}" \
         -artifact_prefix="$build/artifacts/$target/" -print_final_stats=1 \
         > "$build/$target.log" 2>&1; then
         passed=$((passed + 1))
