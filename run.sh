@@ -23,7 +23,4 @@ fi
 
 shots="$PWD/$build/demo-screenshots"
 echo "No display found: the autopilot plays the game under Xvfb (a few minutes of real time)."
-status=0
-scripts/demo_run.sh "$PWD/$build/demo" "$PWD/$data" "$shots" || status=$?
-echo "Screenshots of the start, each task and the end screen saved in $shots"
-exit "$status"
+exec scripts/demo_run.sh "$PWD/$build/demo" "$PWD/$data" "$shots"

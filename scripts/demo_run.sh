@@ -18,10 +18,16 @@ cd "$data"
 # Nobody hears the virtual display: OpenAL's null output keeps ALSA's
 # complaints about the missing sound card out of the log.
 export ALSOFT_DRIVERS=null
+# The intro's player wants a runtime folder; a fresh machine's root shell has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+fi
 # The whole game takes a few minutes of real time; a stuck demo is ended.
 status=0
 timeout 1200 "$exe" "$shots" 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
 
+echo "Screenshots of the start, each task and the end saved in $shots"
 end=$(grep -o 'demo: result: .*' "$log" | tail -n 1 | sed 's/^demo: result: //' || true)
 if [ "$status" -eq 0 ] && [ -n "$end" ]; then
     echo "Result: $end"

@@ -160,13 +160,14 @@ FrameCase unevenProfile(const char* name, std::uint32_t seed, double calibration
 auto frameCaseName = [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); };
 
 // The frame rates and profiles ./test.sh plays: the slowest rate asked of the
-// game and its neighbours (the cup's knock, the jump's retries), the reference
-// rate, the usual ones and the fastest; uneven frames calibrated slow and
-// uneven throughout.
+// game and its neighbours (the cup's knock, the jump's retries), the slowest
+// with the cup's fast hit, the reference rate, the usual ones and the
+// fastest; uneven frames calibrated slow and uneven throughout.
 INSTANTIATE_TEST_SUITE_P(
     Autopilot, WholeGame,
     testing::Values(evenRate("at_12fps", 12), evenRate("at_15fps", 15), evenRate("at_18fps", 18),
-                    evenRate("at_24fps", 24), evenRate("at_30fps", 30), evenRate("at_41_3fps", 41.3),
+                    evenRate("at_20fps", 20), evenRate("at_24fps", 24), evenRate("at_30fps", 30),
+                    evenRate("at_41_3fps", 41.3),
                     evenRate("at_60fps", 60), evenRate("at_144fps", 144),
                     // Calibrated on slow frames: the cap holds faster ones back, the run-ups are short of speed.
                     unevenProfile("uneven_after_slow_calibration", 22, 1.0 / 14),
@@ -175,11 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rest of the sweep, run by hand (--gtest_also_run_disabled_tests): rates
 // below the game's 12 and between the others, and the cases the autopilot does
-// not yet win every time (see the README's notes on the autopilot).
+// not yet win every time.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_FullSweep, WholeGame,
     testing::Values(evenRate("at_5fps", 5), evenRate("at_8fps", 8), evenRate("at_14fps", 14),
-                    evenRate("at_20fps", 20), evenRate("at_22fps", 22), evenRate("at_90fps", 90),
+                    evenRate("at_22fps", 22), evenRate("at_90fps", 90),
                     // Calibrated on fast frames, then slower ones: the car covers less ground than planned.
                     unevenProfile("uneven_after_fast_calibration", 11, 1.0 / 70)),
     frameCaseName);
