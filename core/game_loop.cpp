@@ -100,6 +100,25 @@ void runMissions() {
     }
 }
 
+// The player or a window manager may resize the window at any time: the
+// viewport, both projections and the HUD follow the framebuffer, the mouse is
+// measured against the window. A backend without a window (or a minimised
+// one, whose framebuffer is empty) keeps the sizes it had.
+void followWindowSize() {
+    int framebufferWidth = 0, framebufferHeight = 0, windowWidth = 0, windowHeight = 0;
+    platform::framebufferSize(framebufferWidth, framebufferHeight);
+    platform::windowSize(windowWidth, windowHeight);
+    if (framebufferWidth <= 0 || framebufferHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return;
+    WindowSettings& w = gameState().window;
+    w.width = framebufferWidth;
+    w.height = framebufferHeight;
+    w.aspect = static_cast<float>(w.height) / static_cast<float>(w.width);
+    Hud& h = hud();
+    h.screenWidth = windowWidth;
+    h.screenHeight = windowHeight;
+    h.menuScale = static_cast<double>(w.height) / w.width;
+}
+
 // Pointer objects spin by a fixed step per frame (not scaled by the frame factor).
 void spinPointers() {
     for (SceneObject& object : gameObjects()) {
@@ -120,6 +139,7 @@ void startUp() {
     }
     openGameWindow();
     registerInputCallbacks();
+    applyViewport();
     drawLoadingScreen();
     loadHudTextures();
     initRenderer();
@@ -165,6 +185,7 @@ bool runFrame() {
     gameClockStep();
     // Without a window these draw nothing but still keep the HUD's own clock
     // (pointer hiding, the menu after a reward, the score pulse).
+    followWindowSize();
     buildShadowVolume();
     renderFrame();
     platform::swapBuffers();  // the key and mouse callbacks run in here

@@ -73,7 +73,9 @@ public:
         glfwWindowHint(GLFW_ACCUM_GREEN_BITS, 16);
         glfwWindowHint(GLFW_ACCUM_BLUE_BITS, 16);
         glfwWindowHint(GLFW_ACCUM_ALPHA_BITS, 16);
-        glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+        // The frame follows the framebuffer's size, so the player (or a tiling
+        // window manager, which resizes every new window) may change it.
+        glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
         GLFWmonitor* monitor = mode == WindowMode::Fullscreen ? glfwGetPrimaryMonitor() : nullptr;
         window = glfwCreateWindow(width, height, "Roomdrive", monitor, nullptr);
         if (!window) return false;
@@ -120,6 +122,16 @@ public:
     }
 
     bool hasGraphics() override { return window != nullptr; }
+
+    void framebufferSize(int& width, int& height) override {
+        width = height = 0;
+        if (window) glfwGetFramebufferSize(window, &width, &height);
+    }
+
+    void windowSize(int& width, int& height) override {
+        width = height = 0;
+        if (window) glfwGetWindowSize(window, &width, &height);
+    }
 
 private:
     static void onKey(GLFWwindow*, int key, int, int action, int) {

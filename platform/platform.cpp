@@ -42,6 +42,8 @@ void swapBuffers() { backend().swapBuffers(); }
 void* getProcAddress(const char* name) { return backend().procAddress(name); }
 void terminate() { backend().terminate(); }
 bool hasGraphics() { return backend().hasGraphics(); }
+void framebufferSize(int& width, int& height) { backend().framebufferSize(width, height); }
+void windowSize(int& width, int& height) { backend().windowSize(width, height); }
 
 
 void dispatchKey(int key, int action) {

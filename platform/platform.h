@@ -52,6 +52,12 @@ public:
     virtual void* procAddress(const char* name) = 0;
     virtual void terminate() = 0;
     virtual bool hasGraphics() = 0;   // an OpenGL context is current
+    // The sizes the window has now, which the player or a window manager may
+    // change at any time: the framebuffer in pixels, the window in the units
+    // mouse positions come in (they differ on high-density screens). A
+    // backend without a window leaves both at 0.
+    virtual void framebufferSize(int& width, int& height) { width = height = 0; }
+    virtual void windowSize(int& width, int& height) { width = height = 0; }
 };
 
 // The GLFW 3 backend, used unless another one is installed.
@@ -72,6 +78,8 @@ void swapBuffers();
 void* getProcAddress(const char* name);
 void terminate();
 bool hasGraphics();
+void framebufferSize(int& width, int& height);
+void windowSize(int& width, int& height);
 
 // Called by backends when the window reports input.
 void dispatchKey(int key, int action);

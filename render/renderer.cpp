@@ -125,10 +125,16 @@ void placeLamp() {
     glPopMatrix();
 }
 
-void installFrameProjection() {
+void applyViewport() {
     if (!platform::hasGraphics()) return;
     const WindowSettings& w = gameState().window;
     glViewport(0, 0, w.width, w.height);
+}
+
+void installFrameProjection() {
+    if (!platform::hasGraphics()) return;
+    const WindowSettings& w = gameState().window;
+    applyViewport();
     glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glFrustum(-1, 1, -w.aspect, w.aspect, nearPlane, farPlane);

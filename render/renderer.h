@@ -44,6 +44,9 @@ void drawHudOverlay();
 void drawMissionMenu();
 // Viewport and the 3-D projection of every frame after the first.
 void installFrameProjection();
+// The viewport alone, over the whole window (start-up sets it before the
+// loading picture).
+void applyViewport();
 
 // The lamp task opens LIGHT0's cone to 180 degrees and closes it to 5.
 void setLampSpotCutoff(float degrees);

@@ -153,6 +153,10 @@ public:
     void* procAddress(const char* name) override { return beneath.procAddress(name); }
     void terminate() override { beneath.terminate(); }
     bool hasGraphics() override { return beneath.hasGraphics(); }
+#if FRAME_GAME_HAS_PLAIN_PATH  // the platform layer of the same commit reports the window's size
+    void framebufferSize(int& width, int& height) override { beneath.framebufferSize(width, height); }
+    void windowSize(int& width, int& height) override { beneath.windowSize(width, height); }
+#endif
 
 private:
     platform::Backend& beneath;

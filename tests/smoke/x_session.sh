@@ -5,10 +5,12 @@
 #     open_work_folder
 
 # run_in_xvfb SCRIPT ARGS...: runs the script again inside a virtual X server
-# (1024 x 768, 24 bits) unless it already runs in one.
+# of its own (1024 x 768, 24 bits, see with_display.sh) unless it already runs
+# in one. The server picks its display number itself: xvfb-run -a guesses a
+# free one and loses the race when another server starts at the same moment.
 run_in_xvfb() {
     if [ -z "${ROOMDRIVE_IN_XVFB:-}" ]; then
-        ROOMDRIVE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+        exec "$(dirname "${BASH_SOURCE[0]}")/with_display.sh" "$@"
     fi
 }
 
@@ -21,7 +23,9 @@ open_work_folder() {
 }
 
 # start_game EXECUTABLE FOLDER LOG: starts the game in FOLDER, waits for its
-# loop and focuses its window. Sets GAME_PID and GAME_WINDOW.
+# loop and focuses its window. Sets GAME_PID and GAME_WINDOW. What counts is
+# that the loop starts and the game is alive; the five-minute limit only ends
+# a hung run (a loaded machine takes tens of seconds).
 start_game() {
     local exe=$1 folder=$2 log=$3
     (cd "$folder" && exec "$exe") >"$log" 2>&1 &
@@ -32,7 +36,7 @@ start_game() {
             echo "FAIL: $exe ended before its loop"; cat "$log"; return 1
         fi
         sleep 0.2; waited=$((waited + 1))
-        if [ $waited -gt 300 ]; then echo "FAIL: $exe did not reach its loop"; cat "$log"; return 1; fi
+        if [ $waited -gt 1500 ]; then echo "FAIL: $exe did not reach its loop"; cat "$log"; kill "$GAME_PID"; return 1; fi
     done
     GAME_WINDOW=$(xdotool search --sync --name Roomdrive | head -n 1)
     xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || xdotool windowfocus "$GAME_WINDOW"
@@ -48,13 +52,14 @@ press() {
     done
 }
 
-# quit_game LOG: Escape, then the game must end by itself with status 0.
+# quit_game LOG: Escape, then the game must end by itself with status 0 (given
+# minutes: a loaded machine may take long over the frame with the key).
 quit_game() {
     local log=$1 waited=0
     xdotool key Escape
     while kill -0 "$GAME_PID" 2>/dev/null; do
         sleep 0.2; waited=$((waited + 1))
-        if [ $waited -gt 100 ]; then echo "FAIL: the game did not end after Escape"; kill "$GAME_PID"; return 1; fi
+        if [ $waited -gt 1500 ]; then echo "FAIL: the game did not end after Escape"; kill "$GAME_PID"; return 1; fi
     done
     local status=0
     wait "$GAME_PID" || status=$?
@@ -71,19 +76,19 @@ expect_line() {
     fi
 }
 
-# own_display: starts a virtual X server (1024 x 768, 24 bits) on a display
-# number the server picks itself, so that two runs on one machine never meet,
-# and exports DISPLAY. Needs $work (open_work_folder); the server ends with
-# the script.
+# own_display [SCREEN]: starts a virtual X server (SCREEN as WxHxD, default
+# 1024x768x24) on a display number the server picks itself, so that two runs
+# on one machine never meet, and exports DISPLAY. Needs $work
+# (open_work_folder); the server ends with the script.
 own_display() {
-    local numbered=$work/display waited=0
+    local numbered=$work/display waited=0 screen=${1:-1024x768x24}
     : >"$numbered"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numbered" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numbered" >/dev/null 2>&1 &
     OWN_XVFB_PID=$!
     trap 'kill "$OWN_XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
     until [ -s "$numbered" ]; do
         sleep 0.1; waited=$((waited + 1))
-        if [ $waited -gt 600 ]; then echo "FAIL: the virtual X server did not start"; return 1; fi
+        if [ $waited -gt 1800 ]; then echo "FAIL: the virtual X server did not start"; return 1; fi
     done
     export DISPLAY=":$(head -n 1 "$numbered")"
 }

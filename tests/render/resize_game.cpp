@@ -1,0 +1,69 @@
+// The windowed game for the resize test: the real start-up, frame loop and
+// shutdown, with a watch on the pointer objects. After every frame in which a
+// menu click revealed pointers it prints "revealed:" and the names of the
+// pointer objects now shown, and after every frame whose window size changed
+// it prints "frame size W x H", so the test can tell what the click and the
+// resize did without reading the picture.
+#include <iostream>
+#include <string>
+
+#include "core/game_loop.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "render/hud.h"
+#include "tests/support/windowed_game.h"
+
+namespace {
+
+class WatchBackend final : public platform::Backend {
+public:
+    explicit WatchBackend(platform::Backend& beneath) : beneath(beneath) {}
+
+    bool init() override { return beneath.init(); }
+    platform::VideoMode desktopMode() override { return beneath.desktopMode(); }
+    bool openWindow(int width, int height, platform::WindowMode mode) override {
+        return beneath.openWindow(width, height, mode);
+    }
+    double time() override { return beneath.time(); }
+    int key(int key) override { return beneath.key(key); }
+    void mousePosition(int& x, int& y) override { beneath.mousePosition(x, y); }
+    bool windowOpened() override { return beneath.windowOpened(); }
+    void* procAddress(const char* name) override { return beneath.procAddress(name); }
+    void terminate() override { beneath.terminate(); }
+    bool hasGraphics() override { return beneath.hasGraphics(); }
+    void framebufferSize(int& width, int& height) override { beneath.framebufferSize(width, height); }
+    void windowSize(int& width, int& height) override { beneath.windowSize(width, height); }
+
+    void swapBuffers() override {
+        beneath.swapBuffers();
+        const WindowSettings& w = gameState().window;
+        if (w.width != width || w.height != height) {
+            width = w.width;
+            height = w.height;
+            std::cout << "frame size " << width << " x " << height << std::endl;
+        }
+        const Hud& h = hud();
+        if (h.lastRevealTime != lastReveal) {
+            lastReveal = h.lastRevealTime;
+            std::string shown;
+            for (int i = 0; i < pointerNameCount; ++i) {
+                const int index = h.pointerIndex[i];
+                if (index >= 0 && index < static_cast<int>(gameObjects().size()) && gameObjects()[index].visible)
+                    shown += std::string(" ") + pointerNames[i];
+            }
+            std::cout << "revealed:" << shown << std::endl;
+        }
+    }
+
+private:
+    platform::Backend& beneath;
+    int width = 0, height = 0;
+    double lastReveal = 0.0;
+};
+
+}  // namespace
+
+int main() {
+    static WatchBackend watch(platform::glfwBackend());
+    return runWindowedGame([] { platform::useBackend(watch); });
+}
