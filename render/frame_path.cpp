@@ -7,12 +7,17 @@ namespace {
 
 bool plain = false;
 bool narrowed = false;
+bool priming = false;
 ScreenRect narrowedTo;
 
 }  // namespace
 
 void setPlainFramePath(bool value) { plain = value; }
 bool plainFramePath() { return plain; }
+
+void beginDepthPriming() { priming = true; }
+void endDepthPriming() { priming = false; }
+bool depthPrimingPass() { return priming; }
 
 void applyScissor(const ScreenRect& rect) { glScissor(rect.x0, rect.y0, rect.width(), rect.height()); }
 

@@ -20,6 +20,11 @@ void widenPass();
 // The box of a narrowed pass, or nullptr while the pass covers the window.
 const ScreenRect* passScissor();
 
+// Set while the depth-priming pass is drawn (colour writes off).
+void beginDepthPriming();
+void endDepthPriming();
+bool depthPrimingPass();
+
 // The scissor box as OpenGL takes it.
 void applyScissor(const ScreenRect& rect);
 

@@ -35,7 +35,9 @@ void drawScenePasses() {
 
     paw.visible = false;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    beginDepthPriming();
     drawScene(true);
+    endDepthPriming();
 
     drawShadowVolumes();
 

@@ -229,6 +229,9 @@ void drawScene(bool lit) {
     glEnable(GL_NORMALIZE);
     glLoadIdentity();
     glEnable(GL_LIGHTING);
+    // With colour writes off only the depth of a fragment counts, and that
+    // never depends on the light: the priming pass skips the lighting work.
+    if (depthPrimingPass() && !plainFramePath()) glDisable(GL_LIGHTING);
     applyMaterial(CarMaterial);
 
     // The car first: it leaves the camera's view transform on the modelview.
