@@ -7,7 +7,8 @@
 # the process is started. A run ends at "starting game loop..."; the last run
 # then presses F4 and F5 with xdotool and times each press to the line its
 # handler prints last ("Nearest Neighbor on.", "Mipmapping linear."): the stall
-# a player sees, key delivery and the frame in flight included.
+# a player sees, key delivery and the frame in flight included; and, after a
+# slash, the handler alone (its first console line to its last).
 #
 # With a second game, the two are started alternately (baseline first) so that
 # both see the same machine load, and the ratio of the medians is printed.
@@ -102,19 +103,22 @@ timeStart() {
     wait $pid 2>/dev/null
 }
 
-# pressAndWait KEY LAST_LINE PID: seconds from the key press to LAST_LINE.
+# pressAndWait KEY LAST_LINE PID: seconds from the key press to LAST_LINE, and
+# from the handler's first line to LAST_LINE (the handler alone, without the
+# key's way into the game and the frame it waited for).
 pressAndWait() {
-    local t0 t1 line
+    local t0 t1 first="" line
     t0=$EPOCHREALTIME
     xdotool key "$1"
     while IFS= read -r line <&3; do
+        [ -z "$first" ] && first=$EPOCHREALTIME
         if [ "$line" = "$2" ]; then
             t1=$EPOCHREALTIME
-            elapsed "$t0" "$t1"
+            echo "$(elapsed "$t0" "$t1")/$(elapsed "$first" "$t1")"
             return
         fi
     done
-    echo nan
+    echo nan/nan
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -148,4 +152,5 @@ if [ -n "$baseline" ]; then
         "$(echo "scale=3; $(printf '%s\n' "${gameCpu[@]}" | median) / $(printf '%s\n' "${baseCpu[@]}" | median)" | bc)"
 fi
 read -r f4 f5 <<<"$keys"
-printf 'game      filter keys, press to last line: F4 %s s, F5 %s s\n' "${f4:-nan}" "${f5:-nan}"
+printf 'game      filter keys, press to last line / handler'"'"'s first to last line: F4 %s s, F5 %s s\n' \
+    "${f4:-nan}" "${f5:-nan}"
