@@ -167,21 +167,24 @@ INSTANTIATE_TEST_SUITE_P(
     Autopilot, WholeGame,
     testing::Values(evenRate("at_12fps", 12), evenRate("at_15fps", 15), evenRate("at_18fps", 18),
                     evenRate("at_20fps", 20), evenRate("at_24fps", 24), evenRate("at_30fps", 30),
-                    evenRate("at_41_3fps", 41.3),
-                    evenRate("at_60fps", 60), evenRate("at_144fps", 144),
+                    evenRate("at_41_3fps", 41.3), evenRate("at_60fps", 60), evenRate("at_90fps", 90),
+                    evenRate("at_144fps", 144),
                     // Calibrated on slow frames: the cap holds faster ones back, the run-ups are short of speed.
                     unevenProfile("uneven_after_slow_calibration", 22, 1.0 / 14),
+                    // Calibrated at 40, then often slower: the car covers less ground than planned.
+                    unevenProfile("uneven_after_calibration_at_40", 44, 1.0 / 40),
                     unevenProfile("uneven_throughout", 33, 0)),
     frameCaseName);
 
 // The rest of the sweep, run by hand (--gtest_also_run_disabled_tests): rates
-// below the game's 12 and between the others, and the cases the autopilot does
-// not yet win every time.
+// below the game's 12 and between the others, and uneven frames after a
+// calibration at 70. There the car moves at less than half its calibrated
+// speed, and the jump's boost runs out before the car reaches the television.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_FullSweep, WholeGame,
     testing::Values(evenRate("at_5fps", 5), evenRate("at_8fps", 8), evenRate("at_14fps", 14),
-                    evenRate("at_22fps", 22), evenRate("at_90fps", 90),
-                    // Calibrated on fast frames, then slower ones: the car covers less ground than planned.
+                    evenRate("at_22fps", 22),
+                    unevenProfile("uneven_after_fast_calibration_55", 55, 1.0 / 70),
                     unevenProfile("uneven_after_fast_calibration", 11, 1.0 / 70)),
     frameCaseName);
 
@@ -355,14 +358,11 @@ INSTANTIATE_TEST_SUITE_P(Autopilot, Mishap,
                                          MishapCase{"random_after_4_routes", 4, false, 1, 30},
                                          MishapCase{"random_after_8_routes", 8, false, 2, 60},
                                          MishapCase{"random_after_11_routes", 11, false, 3, 30},
+                                         MishapCase{"random_after_15_routes", 15, false, 4, 24},
                                          MishapCase{"random_after_18_routes", 18, false, 5, 30},
                                          MishapCase{"random_after_20_routes", 20, false, 6, 60},
                                          MishapCase{"random_after_23_routes", 23, false, 7, 30}),
                          mishapName);
-
-// A place the autopilot does not yet find its way back from every time.
-INSTANTIATE_TEST_SUITE_P(DISABLED_FullSweep, Mishap,
-                         testing::Values(MishapCase{"random_after_15_routes", 15, false, 4, 24}), mishapName);
 
 // A copy of the data folder whose level lacks every entry drawn with `texture`;
 // everything else is linked to the original.

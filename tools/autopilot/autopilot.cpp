@@ -279,8 +279,12 @@ void recover(Autopilot& pilot, double now, const std::string& reason, bool misha
     // it cannot drive out of (a missed jump ends there). A player presses Z.
     const bool inside = std::min(car.wheelHeights[FrontRight], car.wheelHeights[RearRight]) <
                         lowestSurface + tuning::probeOffset;
-    const bool wayBack = mishap || inside || pilot.tries % 2 == 0;
-    pilot.resetDue = inside && !mishap;
+    // The third try after the approach and the way back have both failed
+    // starts over from the start too: the car may hang on an edge it cannot
+    // wiggle off.
+    const bool reset = !mishap && (inside || pilot.tries == 3);
+    const bool wayBack = mishap || reset || pilot.tries % 2 == 0;
+    pilot.resetDue = reset;
     pilot.recoveries.push_back({route.name, reason, pilot.resetDue ? "reset and way back" : wayBack ? "way back" : "back out",
                                 now, car.x, car.z});
     static const bool trace = std::getenv("AUTOPILOT_TRACE") != nullptr;
