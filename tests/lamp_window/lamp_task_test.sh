@@ -16,7 +16,6 @@ sleep 3
 xdotool keyup w
 sleep 2
 import -window root "$work/after.png"
-xdotool keydown Escape; sleep 1; xdotool keyup Escape
 quit_game "$work/game.log" || FAILED=1
 
 before=$(convert "$work/before.png" -colorspace Gray -format "%[fx:mean]" info:)

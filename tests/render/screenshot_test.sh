@@ -22,7 +22,7 @@ wait_line() {
     local log=$1 pattern=$2 waited=0
     until grep -qE -- "$pattern" "$log"; do
         sleep 0.2; waited=$((waited + 1))
-        if [ $waited -gt 600 ]; then echo "FAIL: no line /$pattern/ in $log"; cat "$log"; return 1; fi
+        if [ $waited -gt 1500 ]; then echo "FAIL: no line /$pattern/ in $log"; cat "$log"; return 1; fi
     done
 }
 
@@ -36,21 +36,25 @@ wait_for_calibration() {
     local log=$1 count=$2 waited=0
     until [ "$(grep -c '^FPS: ' "$log")" -ge "$count" ]; do
         sleep 0.2; waited=$((waited + 1))
-        if [ $waited -gt 600 ]; then echo "FAIL: no frame-rate line $count"; cat "$log"; return 1; fi
+        if [ $waited -gt 1500 ]; then echo "FAIL: no frame-rate line $count"; cat "$log"; return 1; fi
     done
     sleep 1
 }
 
 shoot() { import -window root "$shots/$1.png"; }
 
-# Escape is polled once per frame: hold it long enough for a slow frame to see it.
+# Escape is polled once per frame: held until the game has ended, however slow
+# its frames (the limit only ends a hung run).
 hold_escape_and_wait() {
     local log=$1 waited=0
-    xdotool keydown Escape; sleep 0.8; xdotool keyup Escape
+    xdotool keydown Escape
     while kill -0 "$GAME_PID" 2>/dev/null; do
         sleep 0.2; waited=$((waited + 1))
-        if [ $waited -gt 100 ]; then echo "FAIL: the game did not end after Escape"; kill "$GAME_PID"; return 1; fi
+        if [ $waited -gt 1500 ]; then
+            xdotool keyup Escape; echo "FAIL: the game did not end after Escape"; kill "$GAME_PID"; return 1
+        fi
     done
+    xdotool keyup Escape 2>/dev/null
     local status=0
     wait "$GAME_PID" || status=$?
     if [ $status -ne 0 ]; then echo "FAIL: exit status $status"; cat "$log"; FAILED=1; fi

@@ -53,14 +53,19 @@ press() {
 }
 
 # quit_game LOG: Escape, then the game must end by itself with status 0 (given
-# minutes: a loaded machine may take long over the frame with the key).
+# minutes: a loaded machine may take long over the frame with the key). The
+# game polls Escape once per frame, so the key is held until it has ended: a
+# short press can fall between two polls of a slow frame.
 quit_game() {
     local log=$1 waited=0
-    xdotool key Escape
+    xdotool keydown Escape
     while kill -0 "$GAME_PID" 2>/dev/null; do
         sleep 0.2; waited=$((waited + 1))
-        if [ $waited -gt 1500 ]; then echo "FAIL: the game did not end after Escape"; kill "$GAME_PID"; return 1; fi
+        if [ $waited -gt 1500 ]; then
+            xdotool keyup Escape; echo "FAIL: the game did not end after Escape"; kill "$GAME_PID"; return 1
+        fi
     done
+    xdotool keyup Escape 2>/dev/null
     local status=0
     wait "$GAME_PID" || status=$?
     if [ $status -ne 0 ]; then echo "FAIL: exit status $status"; cat "$log"; return 1; fi
