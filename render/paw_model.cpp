@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "assets/assets.h"
 #include "core/game_state.h"
@@ -176,9 +177,19 @@ PartBox boxOf(const Mesh& mesh) {
     return box;
 }
 
-void includePartBox(ScreenBounds& bounds, const PartBox& box) {
+// The part's vertices where they all lie in front of the camera (a tight box),
+// else its bounding box cut at the near plane.
+void includePart(ScreenBounds& bounds, const Mesh& mesh, const PartBox& box) {
     std::array<float, 16> m{};
     glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
+    static std::vector<EyePoint> eye;
+    eye.resize(static_cast<size_t>(mesh.positionCount / 3));
+    for (size_t i = 0; i < eye.size(); ++i) {
+        const float x = mesh.positions[3 * i], y = mesh.positions[3 * i + 1], z = mesh.positions[3 * i + 2];
+        eye[i] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                  m[2] * x + m[6] * y + m[10] * z + m[14]};
+    }
+    if (includeVertices(bounds, eye.data(), static_cast<int>(eye.size()))) return;
     std::array<EyePoint, 8> corners;
     for (int c = 0; c < 8; ++c) {
         const float x = (c & 1) ? box.high[0] : box.low[0];
@@ -199,7 +210,9 @@ ScreenRect pawRect(double angle) {
             glTranslatef(5, 6, -10);
             walkPawHierarchy(
                 pawAngles(angle, step), [] {},
-                [&bounds](int part) { if (partBoxes[part].present) includePartBox(bounds, partBoxes[part]); });
+                [&](int part) {
+                    if (partBoxes[part].present) includePart(bounds, pawModel().parts[part].mesh, partBoxes[part]);
+                });
         glPopMatrix();
     }
     return pixelRect(bounds);

@@ -63,6 +63,13 @@ void includePolygon(ScreenBounds& bounds, const EyePoint* corners, int count) {
     }
 }
 
+bool includeVertices(ScreenBounds& bounds, const EyePoint* points, int count) {
+    for (int i = 0; i < count; ++i)
+        if (nearSide(toClip(bounds.projection, points[i])) < 0.0) return false;
+    for (int i = 0; i < count; ++i) includeClipPoint(bounds, toClip(bounds.projection, points[i]));
+    return true;
+}
+
 void includeBox(ScreenBounds& bounds, const std::array<EyePoint, 8>& c) {
     // Each face by its corners in order around it.
     constexpr int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};

@@ -37,6 +37,10 @@ struct EyePoint {
 ScreenBounds screenBounds(const std::array<float, 16>& projection, const Viewport& viewport);
 // A convex polygon in eye coordinates (the modelview already applied).
 void includePolygon(ScreenBounds& bounds, const EyePoint* corners, int count);
+// Vertices in eye coordinates: every triangle made of them rasterises inside
+// their projected box, provided they all lie in front of the near plane.
+// Returns false, and takes none of them, when one does not.
+bool includeVertices(ScreenBounds& bounds, const EyePoint* points, int count);
 // A box given by its eight corners in eye coordinates, in the order of the
 // bits of the corner index (bit 0 x, bit 1 y, bit 2 z of the box's own axes).
 void includeBox(ScreenBounds& bounds, const std::array<EyePoint, 8>& corners);
