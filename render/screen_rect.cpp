@@ -92,7 +92,7 @@ ScreenRect pixelRect(const ScreenBounds& bounds) {
     r.y0 = clampTo(std::floor(bounds.minY) - 1.0, whole.y0, whole.y1);
     r.x1 = clampTo(std::ceil(bounds.maxX) + 1.0, whole.x0, whole.x1);
     r.y1 = clampTo(std::ceil(bounds.maxY) + 1.0, whole.y0, whole.y1);
-    return r;
+    return r.empty() ? ScreenRect{} : r;
 }
 
 ScreenRect intersect(const ScreenRect& a, const ScreenRect& b) {
