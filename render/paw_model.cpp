@@ -155,50 +155,20 @@ void drawPawHierarchy(const PawModel& model, const PawAngles& angles, int step) 
         [&model](int part) { drawModelPart(model.parts[part], model.parts[part].texture()); });
 }
 
-struct PartBox {
-    bool present = false;
-    std::array<float, 3> low{}, high{};
-};
-
 // Each part's box in its own coordinates, taken once after loading.
-std::array<PartBox, PawPartCount> partBoxes;
-
-PartBox boxOf(const Mesh& mesh) {
-    PartBox box;
-    if (!mesh.positions) return box;
-    for (int i = 0; i + 2 < mesh.positionCount; i += 3) {
-        for (int axis = 0; axis < 3; ++axis) {
-            const float v = mesh.positions[i + axis];
-            if (!box.present || v < box.low[axis]) box.low[axis] = v;
-            if (!box.present || v > box.high[axis]) box.high[axis] = v;
-        }
-        box.present = true;
-    }
-    return box;
-}
+std::array<MeshBox, PawPartCount> partBoxes;
 
 // The part's vertices where they all lie in front of the camera (a tight box),
 // else its bounding box cut at the near plane.
-void includePart(ScreenBounds& bounds, const Mesh& mesh, const PartBox& box) {
+void includePart(ScreenBounds& bounds, const Mesh& mesh, const MeshBox& box) {
     std::array<float, 16> m{};
     glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
     static std::vector<EyePoint> eye;
     eye.resize(static_cast<size_t>(mesh.positionCount / 3));
-    for (size_t i = 0; i < eye.size(); ++i) {
-        const float x = mesh.positions[3 * i], y = mesh.positions[3 * i + 1], z = mesh.positions[3 * i + 2];
-        eye[i] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
-                  m[2] * x + m[6] * y + m[10] * z + m[14]};
-    }
+    for (size_t i = 0; i < eye.size(); ++i)
+        eye[i] = toEye(m, mesh.positions[3 * i], mesh.positions[3 * i + 1], mesh.positions[3 * i + 2]);
     if (includeVertices(bounds, eye.data(), static_cast<int>(eye.size()))) return;
-    std::array<EyePoint, 8> corners;
-    for (int c = 0; c < 8; ++c) {
-        const float x = (c & 1) ? box.high[0] : box.low[0];
-        const float y = (c & 2) ? box.high[1] : box.low[1];
-        const float z = (c & 4) ? box.high[2] : box.low[2];
-        corners[c] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
-                      m[2] * x + m[6] * y + m[10] * z + m[14]};
-    }
-    includeBox(bounds, corners);
+    includeBox(bounds, boxCorners(m, box));
 }
 
 // The pixels the four copies of the trail can cover, from the modelview the
@@ -259,7 +229,8 @@ void loadPawModel() {
         (*part.textureIndices)[0] = FirstToeSlot + 4 + k;
         model.parts.push_back(part);
     }
-    for (int part = 0; part < PawPartCount; ++part) partBoxes[part] = boxOf(model.parts[part].mesh);
+    for (int part = 0; part < PawPartCount; ++part)
+        partBoxes[part] = meshBox(model.parts[part].mesh.positions.get(), model.parts[part].mesh.positionCount);
     generateModelTextures();
     for (const ModelTextureFile& file : pawTextureFiles) loadModelTexture(file);
 }

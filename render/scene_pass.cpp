@@ -9,7 +9,6 @@
 #include <GL/glext.h>
 #include <GL/glu.h>
 
-#include <algorithm>
 #include <array>
 #include <iostream>
 
@@ -58,34 +57,27 @@ struct PassSettings {
     const ScreenRect* confinedTo;  // the narrowed pass's box, or nullptr
 };
 
+// The object's own placement on top of the world placement.
+void placeObject(const SceneObject& object) {
+    glTranslatef(static_cast<float>(object.position[0]), static_cast<float>(object.position[1]),
+                 static_cast<float>(object.position[2]));
+    glRotatef(static_cast<float>(object.rotationY), 0, 1, 0);
+    glRotatef(static_cast<float>(object.rotationZ), 0, 0, 1);
+    glScalef(static_cast<float>(object.scale), static_cast<float>(object.scale), static_cast<float>(object.scale));
+}
+
 // Whether any of the object's triangles can land in the box: its mesh's
 // bounding box, placed as drawObject places it, against the pass's box.
 bool reaches(const SceneObject& object, const ScreenRect& box) {
-    const Mesh& mesh = object.mesh;
-    std::array<float, 3> low{}, high{};
-    for (int i = 0; i + 2 < mesh.positionCount; i += 3)
-        for (int axis = 0; axis < 3; ++axis) {
-            const float v = mesh.positions[i + axis];
-            low[axis] = i == 0 ? v : std::min(low[axis], v);
-            high[axis] = i == 0 ? v : std::max(high[axis], v);
-        }
+    const MeshBox own = meshBox(object.mesh.positions.get(), object.mesh.positionCount);
+    if (!own.present) return false;
     std::array<float, 16> m{};
     glPushMatrix();
-        glTranslatef(static_cast<float>(object.position[0]), static_cast<float>(object.position[1]),
-                     static_cast<float>(object.position[2]));
-        glRotatef(static_cast<float>(object.rotationY), 0, 1, 0);
-        glRotatef(static_cast<float>(object.rotationZ), 0, 0, 1);
-        glScalef(static_cast<float>(object.scale), static_cast<float>(object.scale), static_cast<float>(object.scale));
+        placeObject(object);
         glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
     glPopMatrix();
-    std::array<EyePoint, 8> corners;
-    for (int c = 0; c < 8; ++c) {
-        const float x = (c & 1) ? high[0] : low[0], y = (c & 2) ? high[1] : low[1], z = (c & 4) ? high[2] : low[2];
-        corners[c] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
-                      m[2] * x + m[6] * y + m[10] * z + m[14]};
-    }
     ScreenBounds bounds = currentScreenBounds();
-    includeBox(bounds, corners);
+    includeBox(bounds, boxCorners(m, own));
     return !intersect(pixelRect(bounds), box).empty();
 }
 
@@ -129,11 +121,7 @@ void drawObject(const SceneObject& object, int i, const PassSettings& pass, cons
 
     const GLenum mode = object.drawAsQuads ? GL_QUADS : GL_TRIANGLES;
     glPushMatrix();
-        glTranslatef(static_cast<float>(object.position[0]), static_cast<float>(object.position[1]),
-                     static_cast<float>(object.position[2]));
-        glRotatef(static_cast<float>(object.rotationY), 0, 1, 0);
-        glRotatef(static_cast<float>(object.rotationZ), 0, 0, 1);
-        glScalef(static_cast<float>(object.scale), static_cast<float>(object.scale), static_cast<float>(object.scale));
+        placeObject(object);
         if (pass.bufferObjects) {
             bindElementBuffer(buffers.indexBuffers[i]);
             glDrawElements(mode, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);

@@ -42,6 +42,33 @@ void includeClipPoint(ScreenBounds& bounds, const ClipPoint& c) {
 
 }  // namespace
 
+MeshBox meshBox(const float* positions, int floatCount) {
+    MeshBox box;
+    if (!positions) return box;
+    for (int i = 0; i + 2 < floatCount; i += 3) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const float v = positions[i + axis];
+            if (!box.present || v < box.low[axis]) box.low[axis] = v;
+            if (!box.present || v > box.high[axis]) box.high[axis] = v;
+        }
+        box.present = true;
+    }
+    return box;
+}
+
+EyePoint toEye(const std::array<float, 16>& m, float x, float y, float z) {
+    return {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+            m[2] * x + m[6] * y + m[10] * z + m[14]};
+}
+
+std::array<EyePoint, 8> boxCorners(const std::array<float, 16>& modelview, const MeshBox& box) {
+    std::array<EyePoint, 8> corners;
+    for (int c = 0; c < 8; ++c)
+        corners[c] = toEye(modelview, (c & 1) ? box.high[0] : box.low[0], (c & 2) ? box.high[1] : box.low[1],
+                           (c & 4) ? box.high[2] : box.low[2]);
+    return corners;
+}
+
 ScreenBounds screenBounds(const std::array<float, 16>& projection, const Viewport& viewport) {
     ScreenBounds bounds;
     bounds.projection = projection;

@@ -34,6 +34,18 @@ struct EyePoint {
     float x = 0, y = 0, z = 0;
 };
 
+// A mesh's bounding box in its own coordinates (none for a mesh without vertices).
+struct MeshBox {
+    bool present = false;
+    std::array<float, 3> low{}, high{};
+};
+
+MeshBox meshBox(const float* positions, int floatCount);
+// A point through a modelview (column-major, as glGetFloatv returns it).
+EyePoint toEye(const std::array<float, 16>& modelview, float x, float y, float z);
+// The box's corners through a modelview, in the order includeBox takes them.
+std::array<EyePoint, 8> boxCorners(const std::array<float, 16>& modelview, const MeshBox& box);
+
 ScreenBounds screenBounds(const std::array<float, 16>& projection, const Viewport& viewport);
 // A convex polygon in eye coordinates (the modelview already applied).
 void includePolygon(ScreenBounds& bounds, const EyePoint* corners, int count);

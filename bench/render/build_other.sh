@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the frame benchmark's game from another commit, for a before-and-after
 # run of frame_bench.sh: the commit is checked out into its own work tree, this
-# folder's benchmark sources are laid over its bench/render, and only the
-# frame game is built. Prints the path of the executable last.
+# folder's benchmark sources (and the car placement they use) are laid over
+# it, and only the frame game is built. Prints the path of the executable last.
 # usage: build_other.sh COMMIT [FOLDER]   (FOLDER defaults to build-other/)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +16,8 @@ if [ ! -d "$source" ]; then
 else
     git -C "$source" checkout --detach "$commit" >&2
 fi
-cp "$here"/frame_game.cpp "$here"/clear_swap.cpp "$here"/CMakeLists.txt "$source/bench/render/"
+cp "$here"/frame_game.cpp "$here"/clear_swap.cpp "$here"/cpu_clock.h "$here"/CMakeLists.txt "$source/bench/render/"
+cp "$root"/tests/support/car_placement.* "$source/tests/support/"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S "$source" -B "$folder/build" -DCMAKE_BUILD_TYPE=Release -DROOMDRIVE_TESTS=OFF "${launcher[@]}" >&2

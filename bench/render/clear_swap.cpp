@@ -3,28 +3,16 @@
 // Prints the process's CPU time per frame (every thread) in the frame game's
 // format. usage: clear_swap [--frames N] [--warmup N]
 #include <GL/gl.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "bench/render/cpu_clock.h"
 #include "platform/platform.h"
 
 namespace {
-
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-double wallSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
 
 void clearAndSwap() {
     glStencilMask(~0u);

@@ -12,15 +12,13 @@
 //   --lamp-open: the lamp lights the whole room, as after its task, so the
 //              car's shadow shows wherever it falls
 //
-// It uses only what the game core offered before the frame work (state,
-// car reset, collision search, platform backend), so the same file builds
-// against an older commit for a before-and-after run (build_other.sh).
-// <iostream> first: its initialiser must run before the loaders print.
+// It uses only what the game core offered before the frame work (state, the
+// platform backend, the windowed test game), so the same file builds against
+// an older commit for a before-and-after run (build_other.sh).
 #include <iostream>
 
 #include <GL/gl.h>
 #include <stb/stb_image_write.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,13 +26,13 @@
 #include <string>
 #include <vector>
 
-#include "collision/collision.h"
-#include "core/car_motion.h"
-#include "core/game_loop.h"
+#include "bench/render/cpu_clock.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "render/hud.h"
 #include "render/renderer.h"
+#include "tests/support/car_placement.h"
+#include "tests/support/windowed_game.h"
 
 #if __has_include("render/frame_path.h")
 #include "render/frame_path.h"
@@ -44,17 +42,6 @@
 #endif
 
 namespace {
-
-struct BeforeEntry {
-    BeforeEntry() {
-        WindowSettings& window = gameState().window;
-        window.fullscreen = false;
-        window.bufferObjectsSupported = true;
-        initialiseBeforeEntry();
-    }
-};
-
-const BeforeEntry beforeEntry;
 
 struct Placement {
     const char* name;
@@ -80,37 +67,6 @@ struct Options {
     bool plain = false;
     bool lampOpen = false;
 };
-
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-double wallSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-// The wheels on the surface under the placement, as if the car had driven there.
-void placeCar(const Placement& at) {
-    CarState& car = gameState().car;
-    car.speed = 0;
-    resetCar(static_cast<float>(at.x), 0.0f, static_cast<float>(at.z), static_cast<float>(at.heading));
-    const ProbeOffsets o = probeOffsets(car.heading);
-    const AxlePoint wheels[4] = {o.frontLeft, o.frontRight, o.rearLeft, o.rearRight};
-    for (int k = 0; k < 4; ++k) {
-        const double x = at.x + wheels[k].x, z = at.z + wheels[k].z;
-        const SurfaceSearch s = searchSurfaces(collisionSet().meshes[collisionRegionFor(x, z)], x, z, at.ground + 1.0);
-        car.wheelHeights[k] = static_cast<float>((s.found ? s.below : at.ground) + tuning::probeOffset);
-    }
-    car.wheelHeights[0] = car.wheelHeights[1] = std::max(car.wheelHeights[0], car.wheelHeights[1]);
-    car.wheelHeights[2] = car.wheelHeights[3] = std::max(car.wheelHeights[2], car.wheelHeights[3]);
-    car.frontHistory = {car.wheelHeights[0], car.wheelHeights[0]};
-    car.rearHistory = {car.wheelHeights[2], car.wheelHeights[2]};
-    car.y = car.wheelHeights[2];
-}
 
 // The paw halfway down its swing, shown every frame; its event never starts,
 // so it neither strikes nor leaves.
@@ -228,14 +184,11 @@ int main(int argc, char** argv) {
 #endif
     static BenchBackend backend(platform::glfwBackend(), options);
     platform::useBackend(backend);
-
-    startUp();
-    hud().missionMenu = false;  // the scene fills the window, as while driving
-    if (!options.placement->gameStart) placeCar(*options.placement);
-    if (options.placement->paw) holdPaw();
-    if (options.lampOpen) setLampSpotCutoff(180.0f);
-    while (runFrame()) {
-    }
-    shutDown();
-    return 0;
+    return runWindowedGame([&options] {
+        hud().missionMenu = false;  // the scene fills the window, as while driving
+        const Placement& at = *options.placement;
+        if (!at.gameStart) placeCarOnGround(at.x, at.z, at.heading, at.ground + 1.0, at.ground);
+        if (at.paw) holdPaw();
+        if (options.lampOpen) setLampSpotCutoff(180.0f);
+    });
 }

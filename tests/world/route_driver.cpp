@@ -8,30 +8,17 @@
 #include "collision/collision.h"
 #include "core/car_motion.h"
 #include "missions/missions.h"
+#include "tests/support/car_placement.h"
 #include "tools/autopilot/autopilot.h"
 
 void placeCar(const routes::Placement& at) {
-    CarState& car = gameState().car;
-    car.speed = 0;
     if (at.reset) {
+        gameState().car.speed = 0;
         resetCar(static_cast<float>(at.x), 0.0f, static_cast<float>(at.z), static_cast<float>(at.heading));
         return;
     }
-    resetCar(static_cast<float>(at.x), 0.0f, static_cast<float>(at.z), static_cast<float>(at.heading));
-    const ProbeOffsets o = probeOffsets(car.heading);
-    const AxlePoint wheels[4] = {o.frontLeft, o.frontRight, o.rearLeft, o.rearRight};
-    for (int k = 0; k < 4; ++k) {
-        // The surface within a unit of the placement's ground.
-        const SurfaceSearch s =
-            searchSurfaces(collisionSet().meshes[collisionRegionFor(at.x + wheels[k].x, at.z + wheels[k].z)],
-                           at.x + wheels[k].x, at.z + wheels[k].z, at.ground + 1.0);
-        car.wheelHeights[k] = static_cast<float>((s.found ? s.below : at.ground) + tuning::probeOffset);
-    }
-    car.wheelHeights[0] = car.wheelHeights[1] = std::max(car.wheelHeights[0], car.wheelHeights[1]);
-    car.wheelHeights[2] = car.wheelHeights[3] = std::max(car.wheelHeights[2], car.wheelHeights[3]);
-    car.frontHistory = {car.wheelHeights[0], car.wheelHeights[0]};
-    car.rearHistory = {car.wheelHeights[2], car.wheelHeights[2]};
-    car.y = car.wheelHeights[2];
+    // The surface within a unit of the placement's ground.
+    placeCarOnGround(at.x, at.z, at.heading, at.ground + 1.0, at.ground);
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "core/game_loop.h"
 #include "core/game_state.h"
 #include "render/hud.h"
+#include "tests/support/car_placement.h"
 #include "tests/support/windowed_game.h"
 
 namespace {
@@ -62,24 +63,8 @@ bool isClearColour(const unsigned char* p) {
 }
 
 // Puts the car down at the spot, standing still, every wheel on the highest
-// surface under it (as the route proofs place it).
-void placeCar(const Spot& spot) {
-    CarState& car = gameState().car;
-    car.speed = 0;
-    resetCar(static_cast<float>(spot.x), 0.0f, static_cast<float>(spot.z), static_cast<float>(spot.heading));
-    const ProbeOffsets o = probeOffsets(car.heading);
-    const AxlePoint wheels[4] = {o.frontLeft, o.frontRight, o.rearLeft, o.rearRight};
-    for (int k = 0; k < 4; ++k) {
-        const double x = spot.x + wheels[k].x, z = spot.z + wheels[k].z;
-        const SurfaceSearch s = searchSurfaces(collisionSet().meshes[collisionRegionFor(x, z)], x, z, 1000.0);
-        car.wheelHeights[k] = static_cast<float>((s.found ? s.below : 0.0) + tuning::probeOffset);
-    }
-    car.wheelHeights[0] = car.wheelHeights[1] = std::max(car.wheelHeights[0], car.wheelHeights[1]);
-    car.wheelHeights[2] = car.wheelHeights[3] = std::max(car.wheelHeights[2], car.wheelHeights[3]);
-    car.frontHistory = {car.wheelHeights[0], car.wheelHeights[0]};
-    car.rearHistory = {car.wheelHeights[2], car.wheelHeights[2]};
-    car.y = car.wheelHeights[2];
-}
+// surface under it.
+void placeCar(const Spot& spot) { placeCarOnGround(spot.x, spot.z, spot.heading, 1000.0, 0.0); }
 
 }  // namespace
 
