@@ -173,18 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                     unevenProfile("uneven_after_slow_calibration", 22, 1.0 / 14),
                     // Calibrated at 40, then often slower: the car covers less ground than planned.
                     unevenProfile("uneven_after_calibration_at_40", 44, 1.0 / 40),
+                    // Calibrated at 70, then mostly slower: the autopilot has the game measure again.
+                    unevenProfile("uneven_after_fast_calibration_55", 55, 1.0 / 70),
                     unevenProfile("uneven_throughout", 33, 0)),
     frameCaseName);
 
 // The rest of the sweep, run by hand (--gtest_also_run_disabled_tests): rates
-// below the game's 12 and between the others, and uneven frames after a
-// calibration at 70. There the car moves at less than half its calibrated
-// speed, and the jump's boost runs out before the car reaches the television.
+// below the game's 12 and between the others, and another seed of uneven
+// frames after a calibration at 70, which the autopilot does not yet win.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_FullSweep, WholeGame,
     testing::Values(evenRate("at_5fps", 5), evenRate("at_8fps", 8), evenRate("at_14fps", 14),
                     evenRate("at_22fps", 22),
-                    unevenProfile("uneven_after_fast_calibration_55", 55, 1.0 / 70),
                     unevenProfile("uneven_after_fast_calibration", 11, 1.0 / 70)),
     frameCaseName);
 
@@ -249,6 +249,7 @@ TEST(AutopilotCalm, WaitsForAPawDueBeforeARunThatCannotBeRepeated) {
     };
     for (const CalmCase& c : cases) {
         resetGameGlobals();
+        gameState().timing.calibrating = false;  // the game has measured its frame rate
         Autopilot pilot;
         for (pilot.route = 0; routes::table[pilot.route].goal != c.goal; ++pilot.route) {
         }
@@ -263,6 +264,7 @@ TEST(AutopilotCalm, WaitsForAPawDueBeforeARunThatCannotBeRepeated) {
 
 TEST(AutopilotCalm, ARunUnderWayGoesOnWhenThePawBecomesDue) {
     resetGameGlobals();
+    gameState().timing.calibrating = false;
     Autopilot pilot;
     for (pilot.route = 0; routes::table[pilot.route].goal != routes::Goal::BreakCup; ++pilot.route) {
     }

@@ -54,6 +54,8 @@ constexpr double cupRunUp = 45;
 constexpr int cupRollIn = 300, cupHitSpeed = 960;
 constexpr int slowKnockSpeed = 350;
 constexpr int tableJumpRunIn = 600;
+// Frames this much slower than the measured rate are worth measuring again.
+constexpr double remeasureBelow = 0.75;
 constexpr int jumpRunIns[] = {650, 500, 600, 450, 550};
 // Below the deep corner of the pit there is only the rock under the room.
 constexpr double lowestSurface = -41;
@@ -125,6 +127,7 @@ void beginRoute(Autopilot& pilot, double now) {
     pilot.tries = 0;
     pilot.underway = false;
     pilot.startChecked = false;
+    pilot.remeasured = false;
 }
 
 // In the close-ups the driving keys work the fixture: the radio's dial goes
@@ -377,10 +380,24 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
     pilot.lastX = g.car.x;
     pilot.lastZ = g.car.z;
 
+    // Frames much slower than the game measured at its start move the car
+    // that much slower in real time: the jump's boost runs out before the
+    // television, run-ups fall short. Before a route the autopilot has the
+    // game measure again (and waits for it), as it does after F8.
+    if (!pilot.underway && pilot.recover && !pilot.remeasured && !g.timing.calibrating &&
+        recentFrameRate(pilot) < remeasureBelow * g.timing.targetFrameRate) {
+        pilot.remeasured = true;
+        keys = standStill(g);
+        keys.remeasure = true;
+        return keys;
+    }
     // Waiting before a route: it starts (and its time limit counts) when the wait ends.
-    if (!pilot.underway && ((pilot.route == pilot.waitBeforeRoute && g.clock.gameTime < pilot.waitUntilGameTime) ||
+    if (!pilot.underway && (g.timing.calibrating ||
+                            (pilot.route == pilot.waitBeforeRoute && g.clock.gameTime < pilot.waitUntilGameTime) ||
                             (needsCalm(route) && pawDueWithin(g.paw, now, calmNeeded)))) {
+        const bool remeasured = pilot.remeasured;
         beginRoute(pilot, now);
+        pilot.remeasured = remeasured;
         return standStill(g);
     }
     pilot.underway = true;

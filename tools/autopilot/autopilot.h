@@ -92,7 +92,8 @@ struct Autopilot {
     std::vector<Recovery> recoveries;
     bool started = false;
     bool underway = false;  // the current route has begun (no more waiting before it)
-    bool startChecked = false;  // the car's place at the route's start has been looked at
+    bool startChecked = false;
+    bool remeasured = false;    // F8 was tapped before this route  // the car's place at the route's start has been looked at
     // A player taking their time: before route `waitBeforeRoute` the car
     // stands still until the game clock reads `waitUntilGameTime`.
     size_t waitBeforeRoute = static_cast<size_t>(-1);

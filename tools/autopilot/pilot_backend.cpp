@@ -2,6 +2,7 @@
 #include "tools/autopilot/pilot_backend.h"
 
 #include <algorithm>
+#include <utility>
 
 int PilotBackend::key(int key) {
     if (std::find(pilotKeyCodes.begin(), pilotKeyCodes.end(), key) != pilotKeyCodes.end())
@@ -15,8 +16,9 @@ void PilotBackend::swapBuffers() {
     beneath.swapBuffers();
     keys = decideKeys(pilot, beneath.time());
     // A tap reaches the game as a key event, as the window reports one.
-    if (keys.reset) {
-        platform::dispatchKey('Z', platform::Press);
-        platform::dispatchKey('Z', platform::Release);
+    for (const auto [tapped, key] : {std::pair{keys.reset, int{'Z'}}, std::pair{keys.remeasure, platform::keyF(8)}}) {
+        if (!tapped) continue;
+        platform::dispatchKey(key, platform::Press);
+        platform::dispatchKey(key, platform::Release);
     }
 }

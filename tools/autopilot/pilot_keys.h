@@ -1,5 +1,7 @@
 // The keys the autopilot holds during one frame: the player's driving keys,
-// and the Z key it taps to put a car stuck inside something back at the start.
+// the Z key it taps to put a car stuck inside something back at the start,
+// and F8 (frustum culling, which draws the same picture) it taps to have the
+// game measure its frame rate again when the frames have slowed down.
 #pragma once
 
 #include <array>
@@ -11,6 +13,7 @@ struct PilotKeys {
     bool right = false;    // D
     bool brake = false;    // space
     bool reset = false;    // Z, tapped once
+    bool remeasure = false;  // F8, tapped once
 };
 
 // The game's codes of those keys (the space bar's code is the space character).
