@@ -374,7 +374,11 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
     }
     const routes::Route& route = routes::table[pilot.route];
     // The car put somewhere else (the paw's strike, a reset) is a mishap.
-    const bool moved = pilot.havePlace && !pilot.resetTapped && std::hypot(g.car.x - pilot.lastX, g.car.z - pilot.lastZ) > 15;
+    // At a few frames per second a fast car covers many units in one frame;
+    // only a jump well beyond that counts.
+    const double oneFrame = std::abs(g.car.speed) * tuning::speedToDistance / g.timing.frameFactor;
+    const bool moved = pilot.havePlace && !pilot.resetTapped &&
+                       std::hypot(g.car.x - pilot.lastX, g.car.z - pilot.lastZ) > 15 + 2 * oneFrame;
     pilot.resetTapped = false;
     pilot.havePlace = true;
     pilot.lastX = g.car.x;
