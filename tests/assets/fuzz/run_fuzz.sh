@@ -54,8 +54,8 @@ declare -A seedsOf=([fuzz_obj_reader]="$here/seeds/obj" [fuzz_level_reader]="$he
 declare -A maxLenOf=([fuzz_obj_reader]=65536 [fuzz_level_reader]=16384 [fuzz_tga_decode]=262144
                      [fuzz_texture_full_size]=65536)
 # A full-size texture and its chain take several hundred megabytes and, on a
-# loaded machine, minutes under the
-# sanitizers (a short file still decodes to its header's size).
+# loaded machine, minutes under the sanitizers (a short file still decodes to
+# its header's size).
 declare -A rssOf=([fuzz_texture_full_size]=6144)
 declare -A mallocOf=([fuzz_texture_full_size]=2048)
 declare -A timeoutOf=([fuzz_texture_full_size]=900)
