@@ -3,6 +3,7 @@
 // 1024 x 768 viewport), cut at the near plane.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "render/screen_rect.h"
@@ -25,6 +26,8 @@ struct PolygonCase {
     std::vector<EyePoint> corners;
     ScreenRect expected;
 };
+
+void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.what; }
 
 class PolygonRect : public testing::TestWithParam<PolygonCase> {};
 
