@@ -68,7 +68,7 @@ mkfifo "$work/loading/levels/Level.txt"
 log=$work/loading.log
 (cd "$work/loading" && exec "$build/game") >"$log" 2>&1 &
 GAME_PID=$!
-xdotool search --sync --name Roomdrive >/dev/null
+wait_for_window "$GAME_PID" || exit 1
 sleep 2
 shoot loading
 exec 3>"$work/loading/levels/Level.txt"; exec 3>&-

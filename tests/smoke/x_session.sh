@@ -22,6 +22,21 @@ open_work_folder() {
     FAILED=0
 }
 
+# wait_for_window PID: until the game's window exists (sets GAME_WINDOW);
+# fails if the game ends first or after five minutes without one. A plain
+# `xdotool search --sync` would wait for ever on a game that has died.
+wait_for_window() {
+    local pid=$1 waited=0
+    GAME_WINDOW=""
+    until [ -n "$GAME_WINDOW" ]; do
+        GAME_WINDOW=$(xdotool search --name Roomdrive 2>/dev/null | head -n 1)
+        [ -n "$GAME_WINDOW" ] && return 0
+        kill -0 "$pid" 2>/dev/null || { echo "FAIL: the game ended before its window opened"; return 1; }
+        sleep 0.2; waited=$((waited + 1))
+        if [ $waited -gt 1500 ]; then echo "FAIL: no game window after five minutes"; return 1; fi
+    done
+}
+
 # start_game EXECUTABLE FOLDER LOG: starts the game in FOLDER, waits for its
 # loop and focuses its window. Sets GAME_PID and GAME_WINDOW. What counts is
 # that the loop starts and the game is alive; the five-minute limit only ends
@@ -38,7 +53,7 @@ start_game() {
         sleep 0.2; waited=$((waited + 1))
         if [ $waited -gt 1500 ]; then echo "FAIL: $exe did not reach its loop"; cat "$log"; kill "$GAME_PID"; return 1; fi
     done
-    GAME_WINDOW=$(xdotool search --sync --name Roomdrive | head -n 1)
+    wait_for_window "$GAME_PID" || { cat "$log"; return 1; }
     xdotool windowfocus --sync "$GAME_WINDOW" 2>/dev/null || xdotool windowfocus "$GAME_WINDOW"
     sleep 0.5
 }
@@ -88,7 +103,11 @@ expect_line() {
 own_display() {
     local numbered=$work/display waited=0 screen=${1:-1024x768x24}
     : >"$numbered"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numbered" >/dev/null 2>&1 &
+    # -noreset: by default the server starts itself over whenever its last
+    # client leaves (the intro film closing before the game's window opens,
+    # one screen dump ending before the next), and a client connecting just
+    # then is refused: "Failed to open display".
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$numbered" >/dev/null 2>&1 &
     OWN_XVFB_PID=$!
     trap 'kill "$OWN_XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
     until [ -s "$numbered" ]; do

@@ -11,8 +11,13 @@ game=$1 data=$2
 open_work_folder
 
 quit_with_escape() {  # holds Escape until the game has ended; kills it and fails if it will not end
-    local window waited=0
-    window=$(xdotool search --sync --name Roomdrive 2>/dev/null | head -n 1)
+    local window="" waited=0
+    # A game that has already ended has no window to wait for.
+    while kill -0 "$GAME_PID" 2>/dev/null && [ -z "$window" ] && [ $waited -lt 1500 ]; do
+        window=$(xdotool search --name Roomdrive 2>/dev/null | head -n 1)
+        [ -n "$window" ] || { sleep 0.2; waited=$((waited + 1)); }
+    done
+    waited=0
     [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null
     xdotool keydown Escape 2>/dev/null
     # The game polls Escape once per frame; minutes only end a hung run.
