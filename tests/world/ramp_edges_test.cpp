@@ -35,11 +35,7 @@ TEST_P(RadioRampEdge, ClimbsOntoTheShelf) {
     const std::string& folder = worldDataFolder();
     ASSERT_FALSE(folder.empty()) << "the generator failed";
     GameHarness game(GetParam().framesPerSecond);
-    loadCollisionSet(collisionSet(), folder);
-    buildMissionTable();
-    testing::internal::CaptureStdout();
-    game.start(folder);
-    testing::internal::GetCapturedStdout();
+    startInWorld(game, folder);
 
     // On the podium before the ramp's foot, facing up it.
     const routes::Placement start{GetParam().leftWheelX, layout::radioRampZ1 + 14, GetParam().heading, layout::podiumY};

@@ -3,6 +3,8 @@
 // collision set, the missions' records and the autopilot.
 #include "tests/world/route_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "collision/collision.h"
@@ -10,6 +12,14 @@
 #include "missions/missions.h"
 #include "tests/support/car_placement.h"
 #include "tools/autopilot/autopilot.h"
+
+void startInWorld(GameHarness& game, const std::string& folder) {
+    loadCollisionSet(collisionSet(), folder);
+    buildMissionTable();
+    testing::internal::CaptureStdout();
+    game.start(folder);
+    testing::internal::GetCapturedStdout();
+}
 
 void placeCar(const routes::Placement& at) {
     if (at.reset) {

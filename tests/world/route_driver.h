@@ -20,6 +20,10 @@ struct RouteOutcome {
     int speed = 0;
 };
 
+// Loads the world's collision set and mission table and starts the harness
+// in the world's data folder, its start-up lines swallowed.
+void startInWorld(GameHarness& game, const std::string& folder);
+
 // Puts the car at a placement, standing still: with a reset the game's own
 // way, otherwise with every wheel on the ground found under it.
 void placeCar(const routes::Placement& at);

@@ -42,11 +42,7 @@ TEST_P(RouteProof, ReachesItsTask) {
     ASSERT_FALSE(folder.empty()) << "the generator failed";
     const routes::Route& route = routes::table[GetParam().route];
     GameHarness game(GetParam().framesPerSecond);
-    loadCollisionSet(collisionSet(), folder);
-    buildMissionTable();
-    testing::internal::CaptureStdout();
-    game.start(folder);
-    testing::internal::GetCapturedStdout();
+    startInWorld(game, folder);
 
     const RouteOutcome outcome = driveRoute(game, GetParam().route);
     EXPECT_TRUE(outcome.done) << outcome.report;
