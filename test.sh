@@ -45,7 +45,8 @@ sanitize_flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-r
 sanitized_tests=(
     assets/assets_tests
     collision/collision_tests
-    core/core_tests
+    gameplay/gameplay_tests
+    shell/shell_tests
     missions/missions_tests
     missions/missions_silent_tests
     audio/audio_tests

@@ -2,8 +2,8 @@
 // object list and draw groups, the model cache, the level texture table with its
 // filter policy, and the one way every TGA texture of the game is loaded.
 //
-// Depends on: mesh.h and scene_object.h (the records handed out), core/game_state.h
-// (MipmapMode), the platform layer (hasGraphics) and OpenGL and stb_image.
+// Depends on: mesh.h and scene_object.h (the records handed out), mipmap_mode.h,
+// the platform layer (hasGraphics) and OpenGL and stb_image.
 // Every path is relative to the working directory.
 #pragma once
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "assets/mesh.h"
+#include "assets/mipmap_mode.h"
 #include "assets/scene_object.h"
-#include "core/game_state.h"
 
 // The names of the textures the missions switch to, appended to the level's
 // texture table after the per-object names, and the objects they belong to.

@@ -1,9 +1,9 @@
 // Book: driving into the loose book topples it (an object animation) and
 // slows the car. Depends on the car state and the head-up display.
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 
 void bookStep(double f) {
     MissionProgress& progress = missionProgress();

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "audio/sound_bank.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 
 void beginCloseUp(int kind, float dx, float dy, float dz, float pitch, float yaw) {
     GameState& g = gameState();

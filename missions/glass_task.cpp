@@ -7,10 +7,10 @@
 #include "assets/scene_object.h"
 #include "audio/sound_bank.h"
 #include "collision/collision.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 
 namespace {
 

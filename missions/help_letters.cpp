@@ -5,9 +5,9 @@
 #include <array>
 
 #include "assets/scene_object.h"
+#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 
 namespace {
 

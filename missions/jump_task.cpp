@@ -2,10 +2,10 @@
 // and opens a two-second window in which the screen takes the car into the
 // world behind it; the heart there brings it back. Depends on the car motion's
 // boost, the head-up display's score and the dispatch's timers.
-#include "core/car_motion.h"
+#include "gameplay/car_motion.h"
+#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 
 bool jumpStep(bool fromTarget) {
     MissionState& state = missionState();

@@ -1,13 +1,13 @@
 // Lamp switch: toggles the desk lamp (LIGHT0's cone and the textures of the
-// objects it lights), at most once every two seconds. Depends on the renderer's
-// lamp cone, the sound bank, the head-up display's score and rewards.
+// objects it lights), at most once every two seconds. Depends on the game
+// state (the lamp's cone, which the renderer sends), the sound bank, the
+// head-up display's score and rewards.
 #include "assets/scene_object.h"
 #include "audio/sound_bank.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
-#include "render/hud.h"
-#include "render/renderer.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void switchLamp(MissionState& state, bool on, double now) {
     state.lampToggleTime = now;
     playSound(SoundId::LampButton);
     showLampLitTextures(on);
-    setLampSpotCutoff(on ? 180.0f : 5.0f);
+    gameState().render.lampSpotCutoff = on ? 180.0f : 5.0f;
     gameState().car.speed = 0;
 }
 

@@ -4,7 +4,7 @@
 // the car state, the frame factor and the tasks.
 #include <string_view>
 
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
 #include "platform/platform.h"

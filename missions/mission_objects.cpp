@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "assets/scene_object.h"
-#include "core/game_loop.h"
+#include "gameplay/game_state.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
 

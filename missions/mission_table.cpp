@@ -1,5 +1,7 @@
 // Mission table: the 21 trigger cubes, the trigger test with its latches and
-// the ten completion flags. Depends only on the missions header.
+// the ten completion flags. Building it also hands the glass task's push to
+// the car's probes. Depends on the missions header and the car motion.
+#include "gameplay/car_motion.h"
 #include "missions/missions.h"
 
 MissionTable& missionTable() {
@@ -50,6 +52,7 @@ void buildMissionTable() {
         table.targets[i] = MissionTarget{row.once, false, false, row.x, row.y, row.z, row.size, row.name};
     }
     missionProgress() = MissionProgress{};
+    setGlassPush(pushGlass);
 }
 
 namespace {

@@ -3,9 +3,10 @@
 // the close-up camera of the radio and the record player. This is the one
 // header the rest of the game includes.
 //
-// Depends on the game core (car, camera, frame factor, the game's object
-// list), the head-up display (score, rewards, carried items), the sound bank,
-// the collision set's push boxes and the renderer's lamp cone.
+// Depends on the game layer below it (car and its motion, camera, frame
+// factor, the lamp's cone, the game's object list, the head-up display's
+// score, rewards and carried items), the sound bank and the collision set's
+// push boxes.
 #pragma once
 
 #include <array>
@@ -147,7 +148,8 @@ inline constexpr float liftAngle = 35.0f;
 
 // --- Operations -------------------------------------------------------------------------
 
-// Before the entry point: the 21 targets and the ten flags.
+// Before the entry point: the 21 targets and the ten flags; the glass push
+// handed to the car's probes.
 void buildMissionTable();
 // Every piece of mission state back to its start, the table rebuilt. Tests only:
 // the game never restarts its missions.

@@ -4,9 +4,9 @@
 // with. Depends on the scene objects, the sound bank and the head-up display.
 #include "assets/scene_object.h"
 #include "audio/sound_bank.h"
+#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // head-up display's carried number, score and rewards.
 #include "assets/scene_object.h"
 #include "audio/sound_bank.h"
+#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 
 void pickUpNumber(int k) {
     MissionState& state = missionState();

@@ -4,10 +4,10 @@
 // Depends on the sound bank's record pitch, the car's driving input, the
 // head-up display, the close-up camera and the object animations.
 #include "audio/sound_bank.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the screen. Depends on the car state, the sound bank and the head-up display.
 #include "assets/scene_object.h"
 #include "audio/sound_bank.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 
 void televisionSwitch() {
     MissionProgress& progress = missionProgress();

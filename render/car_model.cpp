@@ -1,7 +1,7 @@
 // The car: its six parts loaded once, drawn first in every scene pass inside
 // the camera's view transform (which stays on the modelview for the rest of
 // the pass), and its glass drawn after the level. Depends on the game state,
-// the view chain (core/camera.h), the materials, asset loading and OpenGL.
+// the view chain (gameplay/camera.h), the materials, asset loading and OpenGL.
 #include "render/car_model.h"
 
 #include <GL/gl.h>
@@ -11,8 +11,8 @@
 #include <iostream>
 
 #include "assets/assets.h"
-#include "core/camera.h"
-#include "core/game_state.h"
+#include "gameplay/camera.h"
+#include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/materials.h"
 #include "render/renderer.h"

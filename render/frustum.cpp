@@ -1,5 +1,5 @@
 // View-frustum culling: planes from the current OpenGL matrices and the sphere
-// test per scene object. Depends on the game's object list (core/game_loop.h),
+// test per scene object. Depends on the game's object list (gameplay/game_state.h),
 // the platform layer and OpenGL (only in cullSceneObjects).
 #include "render/frustum.h"
 
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "core/game_loop.h"
+#include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/renderer.h"
 

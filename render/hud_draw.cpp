@@ -2,8 +2,8 @@
 // unit square: heart monitor, carried items, score, frame rate, close-up
 // pictures with the record gauge, help and end screens, and the mission menu
 // with its marks and cursor. Ends by restoring the 3-D projection. Depends on
-// the HUD record and textures, the game state, the mouse (core/controls.h),
-// the game's object list and OpenGL.
+// the HUD record (with the mouse) and textures, the game state, the game's
+// object list and OpenGL.
 //
 // No texture environment is set: every picture is modulated by the current
 // colour, which the scene pass leaves at the lamp marker's (1, 1, 0.5); only
@@ -12,11 +12,9 @@
 
 #include <algorithm>
 
-#include "core/controls.h"
-#include "core/game_loop.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "platform/platform.h"
-#include "render/hud.h"
 #include "render/hud_textures.h"
 #include "render/renderer.h"
 

@@ -12,4 +12,3 @@ inline constexpr std::array<float, 4> lampSpecular{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr std::array<float, 4> lampAmbient{0.4f, 0.35f, 0.32f, 1.0f};
 inline constexpr float lampConstantAttenuation = 0.5f;
 inline constexpr float lampSpotExponent = 1.0f;
-inline constexpr float lampSpotCutoff = 5.0f;

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "assets/assets.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/renderer.h"
 

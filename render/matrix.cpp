@@ -1,5 +1,5 @@
 // Shadow matrices: row-major 4 x 4 operations and the view chain as a matrix.
-// Depends on core/camera.h only; no OpenGL.
+// Depends on gameplay/camera.h only; no OpenGL.
 #include "render/matrix.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 // Shadow matrices: 4 x 4 float matrices in row-major order with the
 // translation in elements 3, 7 and 11, built from the same view chain that the
-// drawing code issues as OpenGL calls. Depends on core/camera.h (ViewChain).
+// drawing code issues as OpenGL calls. Depends on gameplay/camera.h (ViewChain).
 #pragma once
 
 #include <array>
 
-#include "core/camera.h"
+#include "gameplay/camera.h"
 
 struct Matrix4 {
     std::array<float, 16> m{};   // row r, column c at m[4 * r + c]

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/car_model.h"
 #include "render/frame_path.h"

@@ -6,11 +6,10 @@
 
 #include <GL/gl.h>
 
-#include "core/game_loop.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "platform/platform.h"
 #include "render/frame_path.h"
-#include "render/hud.h"
 #include "render/lamp.h"
 #include "render/shadow_volume.h"
 
@@ -88,7 +87,7 @@ void initRenderer() {
         glLightfv(GL_LIGHT0, GL_AMBIENT, lampAmbient.data());
         glLightf(GL_LIGHT0, GL_CONSTANT_ATTENUATION, lampConstantAttenuation);
         glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, lampSpotExponent);
-        glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, lampSpotCutoff);
+        glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, gameState().render.lampSpotCutoff);
     }
     readShadowCasterMesh();
 }
@@ -98,11 +97,6 @@ void applyBrightness() {
     const float b = gameState().render.brightness;
     const float ambient[4] = {b, b, b, 1.0f};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-}
-
-void setLampSpotCutoff(float degrees) {
-    if (!platform::hasGraphics()) return;
-    glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, degrees);
 }
 
 void applyPolygonMode(bool wireframe) {
@@ -151,6 +145,8 @@ void renderFrame() {
     glStencilMask(~0u);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The lamp task may have opened or closed the cone since the last frame.
+    glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, gameState().render.lampSpotCutoff);
 
     drawScenePasses();
 

@@ -7,10 +7,6 @@
 // textures with their messages, the HUD's bookkeeping) still happens.
 #pragma once
 
-#include <vector>
-
-struct SceneObject;
-
 // Start-up, in the order the game calls them.
 void drawLoadingScreen();
 void loadHudTextures();
@@ -18,7 +14,6 @@ void initRenderer();
 void loadShadowCaster();
 void loadCarModel();
 void loadPawModel();
-void findPointerObjects(const std::vector<SceneObject>& objects);
 void createSceneBuffers();
 
 // Before the entry point: the car-side shadow casters (needs no context).
@@ -47,9 +42,6 @@ void installFrameProjection();
 // The viewport alone, over the whole window (start-up sets it before the
 // loading picture).
 void applyViewport();
-
-// The lamp task opens LIGHT0's cone to 180 degrees and closes it to 5.
-void setLampSpotCutoff(float degrees);
 
 // Settings keys.
 void applyBrightness();

@@ -11,7 +11,8 @@
 #include <cstring>
 #include <iostream>
 
-#include "core/game_loop.h"
+#include "assets/scene_object.h"
+#include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/renderer.h"
 

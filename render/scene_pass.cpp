@@ -13,9 +13,8 @@
 #include <iostream>
 
 #include "assets/assets.h"
-#include "core/camera.h"
-#include "core/game_loop.h"
-#include "core/game_state.h"
+#include "gameplay/camera.h"
+#include "gameplay/game_state.h"
 #include "missions/missions.h"
 #include "platform/platform.h"
 #include "render/frame_path.h"

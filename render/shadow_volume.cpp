@@ -1,7 +1,7 @@
 // Stencil shadow volumes (depth-pass): each frame the caster's lamp-facing
 // triangles are extruded away from the lamp into a fresh display list, which
 // the stencil pass draws twice (front faces count up, back faces down).
-// Depends on the game state, the view chain (core/camera.h), the shadow
+// Depends on the game state, the view chain (gameplay/camera.h), the shadow
 // matrices, the car model's body tilt and OpenGL.
 #include "render/shadow_volume.h"
 
@@ -10,8 +10,8 @@
 #include <cmath>
 #include <iostream>
 
-#include "core/camera.h"
-#include "core/game_state.h"
+#include "gameplay/camera.h"
+#include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/car_model.h"
 #include "render/frame_path.h"

@@ -1,5 +1,5 @@
 // The view chain as OpenGL calls: each step becomes glTranslatef, glRotatef or
-// glScalef, in the chain's order. Depends on core/camera.h and OpenGL.
+// glScalef, in the chain's order. Depends on gameplay/camera.h and OpenGL.
 #include "render/view_chain_gl.h"
 
 #include <GL/gl.h>

@@ -1,8 +1,8 @@
-// The view chain of core/camera.h issued as OpenGL matrix calls. Depends on
-// core/camera.h and OpenGL.
+// The view chain of gameplay/camera.h issued as OpenGL matrix calls. Depends on
+// gameplay/camera.h and OpenGL.
 #pragma once
 
-#include "core/camera.h"
+#include "gameplay/camera.h"
 
 // Steps [from, to) of the chain, first to last, on the current matrix.
 void issueViewSteps(const ViewChain& chain, int from, int to);

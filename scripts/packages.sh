@@ -7,7 +7,7 @@ ROOMDRIVE_PACKAGES=(
     libopenal-dev libalut-dev libstb-dev libmpv-dev
     libgtest-dev libbenchmark-dev libtinyobjloader-dev
     fonts-dejavu-core
-    xvfb xauth xdotool x11-utils x11-apps imagemagick bc
+    xvfb xauth xdotool x11-utils x11-apps imagemagick bc python3
 )
 
 install_missing_packages() {

@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "bench/render/cpu_clock.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "platform/platform.h"
-#include "render/hud.h"
 #include "render/renderer.h"
 #include "tests/support/car_placement.h"
 #include "tests/support/windowed_game.h"
@@ -189,6 +189,6 @@ int main(int argc, char** argv) {
         const Placement& at = *options.placement;
         if (!at.gameStart) placeCarOnGround(at.x, at.z, at.heading, at.ground + 1.0, at.ground);
         if (at.paw) holdPaw();
-        if (options.lampOpen) setLampSpotCutoff(180.0f);
+        if (options.lampOpen) gameState().render.lampSpotCutoff = 180.0f;
     });
 }

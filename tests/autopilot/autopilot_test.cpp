@@ -14,8 +14,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "gameplay/hud.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 #include "tests/support/game_harness.h"
 #include "tests/world/route_driver.h"
 #include "tests/world/world_data.h"

@@ -1,7 +1,7 @@
 // The windowed game, started with the car put down on the floor a few units
 // before the lamp's foot switch and facing it, by the game's own reset. The
 // rest is the real game: the test drives into the switch with a real key.
-#include "core/car_motion.h"
+#include "gameplay/car_motion.h"
 #include "tests/support/windowed_game.h"
 
 int main() {

@@ -2,7 +2,7 @@
 // factor 1) and slows the car to a third.
 #include <gtest/gtest.h>
 
-#include "render/hud.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // 100 with a quieter sound; both bounds of the fast branch are strict.
 #include <gtest/gtest.h>
 
-#include "render/hud.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

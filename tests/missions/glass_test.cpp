@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "collision/collision.h"
-#include "render/hud.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

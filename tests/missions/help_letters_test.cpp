@@ -2,7 +2,7 @@
 // all sent back on a wrong one.
 #include <gtest/gtest.h>
 
-#include "render/hud.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // from the heart, and the 2000 points that come only once.
 #include <gtest/gtest.h>
 
-#include "render/hud.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

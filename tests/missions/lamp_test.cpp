@@ -2,8 +2,8 @@
 // lit and darkened textures, the stop, and the reward that comes only once.
 #include <gtest/gtest.h>
 
-#include "core/game_loop.h"
-#include "render/hud.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

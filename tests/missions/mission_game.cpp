@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "collision/collision.h"
-#include "core/car_motion.h"
-#include "core/game_loop.h"
+#include "gameplay/car_motion.h"
+#include "gameplay/game_state.h"
 
 namespace {
 

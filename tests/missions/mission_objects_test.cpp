@@ -3,8 +3,8 @@
 // lacks the objects (no task may then touch the first object of the list).
 #include <gtest/gtest.h>
 
-#include "core/game_loop.h"
-#include "render/hud.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

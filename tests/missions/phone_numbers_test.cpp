@@ -2,7 +2,7 @@
 // taken again, and the third delivery rings the phone.
 #include <gtest/gtest.h>
 
-#include "render/hud.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

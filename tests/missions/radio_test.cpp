@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "render/hud.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

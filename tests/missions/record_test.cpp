@@ -4,7 +4,7 @@
 // one the sound bank keeps the pitch itself.
 #include <gtest/gtest.h>
 
-#include "render/hud.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

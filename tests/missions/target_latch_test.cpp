@@ -2,8 +2,8 @@
 // their suppression, and the targets that have no task.
 #include <gtest/gtest.h>
 
-#include "core/game_loop.h"
-#include "render/hud.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

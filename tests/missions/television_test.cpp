@@ -2,7 +2,7 @@
 // its screen texture changed, and the car stops.
 #include <gtest/gtest.h>
 
-#include "render/hud.h"
+#include "gameplay/hud.h"
 #include "tests/missions/mission_game.h"
 
 namespace {

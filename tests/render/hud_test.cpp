@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "assets/scene_object.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
-#include "render/hud.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // start-up, frame loop and shutdown. The shadow screenshot needs the lamp to
 // reach the floor beside the car, which the real task does only after a drive
 // across the room.
-#include "render/renderer.h"
+#include "gameplay/game_state.h"
 #include "tests/support/windowed_game.h"
 
 int main() {
-    return runWindowedGame([] { setLampSpotCutoff(180.0f); });
+    return runWindowedGame([] { gameState().render.lampSpotCutoff = 180.0f; });
 }

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/camera.h"
-#include "core/game_state.h"
+#include "gameplay/camera.h"
+#include "gameplay/game_state.h"
 #include "render/matrix.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <iostream>
 #include <string>
 
-#include "core/game_loop.h"
-#include "core/game_state.h"
+#include "assets/scene_object.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "platform/platform.h"
-#include "render/hud.h"
 #include "tests/support/windowed_game.h"
 
 namespace {

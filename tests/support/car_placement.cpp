@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "collision/collision.h"
-#include "core/car_motion.h"
-#include "core/game_state.h"
+#include "gameplay/car_motion.h"
+#include "gameplay/game_state.h"
 
 void placeCarOnGround(double x, double z, double heading, double searchBelow, double fallbackGround) {
     CarState& car = gameState().car;

@@ -9,10 +9,11 @@
 
 #include "assets/assets.h"
 #include "audio/sound_bank.h"
-#include "core/controls.h"
-#include "core/game_loop.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "missions/missions.h"
-#include "render/hud.h"
+#include "shell/controls.h"
+#include "shell/game_loop.h"
 
 void resetGameGlobals() {
     gameState() = GameState{};

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "collision/collision.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
 #include "platform/headless_backend.h"
 
 class GameHarness {

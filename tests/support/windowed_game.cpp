@@ -2,8 +2,8 @@
 // before the loaders below print anything during static initialisation.
 #include <iostream>
 
-#include "core/game_loop.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "shell/game_loop.h"
 #include "tests/support/windowed_game.h"
 
 namespace {

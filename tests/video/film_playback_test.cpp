@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/intro_video.h"
+#include "shell/intro_video.h"
 #include "tools/datagen/common/draw.h"
 #include "tools/datagen/video/avi_writer.h"
 

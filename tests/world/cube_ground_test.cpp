@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "collision/collision.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
 #include "missions/missions.h"
 #include "tests/world/world_data.h"
 

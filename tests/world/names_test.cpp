@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "assets/assets.h"
-#include "core/game_loop.h"
-#include "render/hud.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "tests/support/game_harness.h"
 #include "tests/world/world_data.h"
 #include "tests/world/world_files.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "collision/collision.h"
-#include "core/car_motion.h"
+#include "gameplay/car_motion.h"
 #include "missions/missions.h"
 #include "tests/support/game_harness.h"
 #include "tests/world/route_driver.h"

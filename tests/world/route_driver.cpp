@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "collision/collision.h"
-#include "core/car_motion.h"
+#include "gameplay/car_motion.h"
 #include "missions/missions.h"
 #include "tests/support/car_placement.h"
 #include "tools/autopilot/autopilot.h"

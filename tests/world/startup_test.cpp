@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "gameplay/hud.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 #include "tests/support/game_harness.h"
 #include "tests/world/world_data.h"
 

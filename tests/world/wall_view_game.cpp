@@ -19,10 +19,10 @@
 #include <stb/stb_image_write.h>
 
 #include "collision/collision.h"
-#include "core/car_motion.h"
-#include "core/game_loop.h"
-#include "core/game_state.h"
-#include "render/hud.h"
+#include "gameplay/car_motion.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
+#include "shell/game_loop.h"
 #include "tests/support/car_placement.h"
 #include "tests/support/windowed_game.h"
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 #include "tools/autopilot/route_rejoin.h"
 
 RouteStartView viewAtRouteStart() {

@@ -13,7 +13,7 @@
 // up. A few tries per task; after that the autopilot gives up, so a world
 // where a task cannot be done fails instead of passing by luck.
 //
-// Depends on the game core's state, the missions and the head-up display
+// Depends on the gameplay state, the missions and the head-up display
 // (read only), the route follower, the room graph and the route table.
 #pragma once
 

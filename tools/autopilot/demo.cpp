@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "missions/missions.h"
-#include "render/hud.h"
 #include "tools/autopilot/autopilot.h"
 #include "tools/autopilot/pilot_backend.h"
 

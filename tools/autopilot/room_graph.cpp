@@ -8,7 +8,7 @@
 #include <queue>
 
 #include "collision/collision.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
 #include "missions/missions.h"
 
 namespace roomgraph {

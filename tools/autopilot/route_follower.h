@@ -2,13 +2,13 @@
 // midpoint (or, backing up, the rear axle's) aims at the next waypoint and
 // the car holds that waypoint's speed, by the keys a player would hold.
 //
-// Depends on the car state of the core and the route table of the world part.
+// Depends on the car state of the gameplay and the route table of the world part.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
 #include "tools/autopilot/pilot_keys.h"
 #include "tools/datagen/world/routes.h"
 

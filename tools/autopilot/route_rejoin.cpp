@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
 
 namespace {
 

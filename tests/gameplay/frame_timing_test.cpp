@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/frame_timing.h"
-#include "core/game_loop.h"
-#include "render/hud.h"
+#include "gameplay/frame_timing.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "tests/support/game_harness.h"
 
 TEST(Calibration, TakesTheFifthLargestSample) {

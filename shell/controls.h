@@ -3,14 +3,6 @@
 // mouse clicks.
 #pragma once
 
-struct MouseState {
-    int x = 0, y = 0;       // window pixels, y growing downwards
-    double u = 0.0;         // 0 left .. 1 right
-    double v = 0.0;         // 0 bottom .. 1 top
-};
-
-MouseState& mouseState();
-
 void registerInputCallbacks();
 void runInputStep();
 

@@ -30,6 +30,11 @@ struct ProbeLimits {
 };
 ProbeLimits probeLimits(const struct CarState& car, double frameFactor);
 
+// What the probes do on meeting a glass's push box: the glass task moves the
+// glass and may tip it over. The tasks sit above the car's motion and hand
+// their push in; the box counts as a contact either way.
+void setGlassPush(void (*push)());
+
 void wrapHeading();
 bool probeGround(GroundHeights& ground);   // true when the frame is a contact
 void settleWheels(double frontLeft, double frontRight, double rearLeft, double rearRight);

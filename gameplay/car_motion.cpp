@@ -1,8 +1,8 @@
 // Car motion: probes, wheel settling with the ramp lift, the contact bounce,
 // resets and boosts, the driving keys and the per-frame move. Uses the ground
-// and contact queries of the collision set, the glass push of the missions and
-// the engine sounds.
-#include "core/car_motion.h"
+// and contact queries of the collision set, the glass push the tasks hand in
+// and the engine sounds.
+#include "gameplay/car_motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +10,14 @@
 
 #include "audio/sound_bank.h"
 #include "collision/collision.h"
-#include "core/camera.h"
-#include "core/game_state.h"
-#include "missions/missions.h"
+#include "gameplay/camera.h"
+#include "gameplay/game_state.h"
 
 namespace {
 
 double radians(double degrees) { return degrees * tuning::pi / 180.0; }
+
+void (*glassPush)() = nullptr;
 
 // Taken once per frame, right after the heading wrap; the missions' front-axle
 // point uses the same offsets as the probes even if a reset moved the car since.
@@ -94,6 +95,8 @@ void wrapHeading() {
     else if (car.heading > 360) car.heading -= 360;
 }
 
+void setGlassPush(void (*push)()) { glassPush = push; }
+
 bool probeGround(GroundHeights& ground) {
     GameState& g = gameState();
     CarState& car = g.car;
@@ -141,7 +144,7 @@ bool probeGround(GroundHeights& ground) {
     } else {
         const CollisionSet& set = collisionSet();
         if (set.currentPushBox != -1 && set.pushBoxes[set.currentPushBox].objectIndex != -1) {
-            pushGlass();
+            if (glassPush) glassPush();
             collided = true;
         }
     }

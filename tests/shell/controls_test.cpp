@@ -2,9 +2,10 @@
 // mouse normalisation and the menu-row clicks, and the debug lift.
 #include <gtest/gtest.h>
 
-#include "core/controls.h"
-#include "core/game_loop.h"
-#include "render/hud.h"
+#include "assets/scene_object.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
+#include "shell/controls.h"
 #include "tests/support/fixture_meshes.h"
 #include "tests/support/game_harness.h"
 

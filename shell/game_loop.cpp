@@ -2,7 +2,7 @@
 // call, in the order the rest of the game relies on: the probes read the heading
 // wrapped at the top of the frame, the missions read the wheel heights settled
 // earlier in the frame, the clock reads the time taken at the frame's start.
-#include "core/game_loop.h"
+#include "shell/game_loop.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -11,25 +11,20 @@
 #include "assets/assets.h"
 #include "audio/sound_bank.h"
 #include "collision/collision.h"
-#include "core/car_motion.h"
-#include "core/controls.h"
-#include "core/frame_timing.h"
-#include "core/game_state.h"
-#include "core/intro_video.h"
-#include "core/paw_event.h"
+#include "gameplay/car_motion.h"
+#include "gameplay/frame_timing.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
+#include "gameplay/paw_event.h"
 #include "missions/missions.h"
 #include "platform/platform.h"
-#include "render/hud.h"
 #include "render/renderer.h"
+#include "shell/controls.h"
+#include "shell/intro_video.h"
 
 FrameLoop& frameLoop() {
     static FrameLoop instance;
     return instance;
-}
-
-std::vector<SceneObject>& gameObjects() {
-    static std::vector<SceneObject> objects;
-    return objects;
 }
 
 void initialiseBeforeEntry() {

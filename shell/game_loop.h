@@ -3,10 +3,6 @@
 // tests call the pieces to run the real loop frame by frame.
 #pragma once
 
-#include <vector>
-
-#include "assets/scene_object.h"
-
 // Values that live only in the loop.
 struct FrameLoop {
     bool collided = false;           // a wheel met a wall during this frame's probes
@@ -14,9 +10,6 @@ struct FrameLoop {
 };
 
 FrameLoop& frameLoop();
-
-// The game's own copy of the level's object list, taken once after loading.
-std::vector<SceneObject>& gameObjects();
 
 // Before the entry point: the globals in their construction order. The game's
 // executables run this from a static initialiser; tests call it themselves

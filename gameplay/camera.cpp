@@ -1,9 +1,9 @@
 // Camera updates and the view chain.
-#include "core/camera.h"
+#include "gameplay/camera.h"
 
 #include <cstdlib>
 
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
 
 namespace {
 

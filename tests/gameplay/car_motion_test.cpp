@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/car_motion.h"
-#include "core/game_loop.h"
+#include "gameplay/car_motion.h"
+#include "shell/game_loop.h"
 #include "tests/support/fixture_meshes.h"
 #include "tests/support/game_harness.h"
 

@@ -1,14 +1,19 @@
 // Head-up display bookkeeping: score, rewards, the menu and help toggles and
-// the per-frame updates the HUD makes before it draws. Drawing lives in
-// hud_draw.cpp; this file touches no OpenGL. Depends on the game state (the
+// the per-frame updates the HUD makes before it draws, and the mouse position.
+// Drawing lives in render/hud_draw.cpp; this file touches no OpenGL. Depends on the game state (the
 // heart monitor's speed), the platform clock and SceneObject.
 #include "assets/scene_object.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "platform/platform.h"
-#include "render/hud.h"
 
 Hud& hud() {
     static Hud instance;
+    return instance;
+}
+
+MouseState& mouseState() {
+    static MouseState instance;
     return instance;
 }
 

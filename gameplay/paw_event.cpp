@@ -1,11 +1,11 @@
 // Cat paw event: the swing down, the hit, the swing back, the final phase and
 // the end of a strike. Uses the car's reset, boost and bounce, the crash sound
 // and the game clock's penalty.
-#include "core/paw_event.h"
+#include "gameplay/paw_event.h"
 
 #include "audio/sound_bank.h"
-#include "core/car_motion.h"
-#include "core/game_state.h"
+#include "gameplay/car_motion.h"
+#include "gameplay/game_state.h"
 #include "platform/platform.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // glide and the view chain.
 #include <gtest/gtest.h>
 
-#include "core/camera.h"
+#include "gameplay/camera.h"
 #include "tests/support/fixture_meshes.h"
 #include "tests/support/game_harness.h"
 

@@ -1,5 +1,6 @@
 // Head-up display state: the score and reward bookkeeping the missions write,
-// the menu and help flags the keys toggle, and what the 2-D layer draws.
+// the menu and help flags the keys toggle, the pointer objects' indices and
+// the mouse position; render/ draws the 2-D layer from it.
 #pragma once
 
 #include <array>
@@ -45,8 +46,21 @@ struct Hud {
 
 Hud& hud();
 
+// The pointer over the mission menu, as the mouse handler last saw it.
+struct MouseState {
+    int x = 0, y = 0;       // window pixels, y growing downwards
+    double u = 0.0;         // 0 left .. 1 right
+    double v = 0.0;         // 0 bottom .. 1 top
+};
+
+MouseState& mouseState();
+
 // Sets the start values from the configured window size.
 void initHud(int width, int height);
+
+// Start-up: the arrows above each task's objects, found once by name into
+// `pointerIndex`.
+void findPointerObjects(const std::vector<SceneObject>& objects);
 
 int32_t addScore(int32_t points);
 void announceReward(int32_t slot, double delay);

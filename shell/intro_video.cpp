@@ -7,7 +7,7 @@
 // The film has no controls: keyboard and mouse input of the player window is
 // switched off. Everything mpv created (its window, threads and handle) is
 // gone when playFilm returns. Depends on libmpv only.
-#include "core/intro_video.h"
+#include "shell/intro_video.h"
 
 #include <mpv/client.h>
 

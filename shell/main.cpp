@@ -1,19 +1,17 @@
 // Entry point of the three executables. Each is compiled from this file with
 // its own two build choices (ROOMDRIVE_FULLSCREEN, ROOMDRIVE_BUFFER_OBJECTS).
-// The demo is the windowed game compiled with ROOMDRIVE_DEMO: the autopilot
+// The demo is the windowed game compiled with ROOMDRIVE_DEMO: it takes its
+// `main` from the demo (tools/autopilot/demo_main.cpp), where the autopilot
 // holds the keys.
 // <iostream> first: its initialiser in this file must run before the loaders
 // below print anything during static initialisation.
 #include <iostream>
 
-#include "core/game_loop.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "shell/game_loop.h"
 
 #ifndef ROOMDRIVE_DEMO
 #define ROOMDRIVE_DEMO 0
-#endif
-#if ROOMDRIVE_DEMO
-#include "tools/autopilot/demo.h"
 #endif
 
 #ifndef ROOMDRIVE_FULLSCREEN
@@ -43,12 +41,6 @@ const BeforeEntry beforeEntry;
 
 }  // namespace
 
-#if ROOMDRIVE_DEMO
-// demo [SCREENSHOT_FOLDER]
-int main(int argc, char** argv) {
-    installDemoPilot(argc > 1 ? argv[1] : "demo-screenshots");
-    return finishDemo(runGame());
-}
-#else
+#if !ROOMDRIVE_DEMO
 int main() { return runGame(); }
 #endif

@@ -1,4 +1,4 @@
-// Game state: the one record that holds every run-time value of the game core.
+// Game state: the one record that holds every run-time value of the gameplay.
 //
 // Every member carries its start value as a default initialiser, so `GameState{}`
 // is a fresh game. The process has exactly one instance, reached through
@@ -7,15 +7,18 @@
 #pragma once
 
 #include <array>
+#include <vector>
+
+#include "assets/mipmap_mode.h"
+
+struct SceneObject;
 
 // The build's two compile-time choices. Each executable defines `kBuildVariant`
-// in its own entry file; the game core copies it into the state at start.
+// in its own entry file; the shell copies it into the state at start.
 struct BuildVariant {
     bool fullscreen;
     bool bufferObjectsSupported;
 };
-
-enum class MipmapMode : int { Off = 0, Nearest = 1, Linear = 2 };
 
 struct WindowSettings {
     int width = 1024;
@@ -120,6 +123,7 @@ struct RenderSettings {
     bool debugMode = false;
     bool showFps = false;
     int bodyTexture = 7;         // model texture slot: 7 red body, 0 white body
+    float lampSpotCutoff = 5.0f; // LIGHT0's cone in degrees; the lamp task opens it to 180
 };
 
 struct GameState {
@@ -134,7 +138,10 @@ struct GameState {
 
 GameState& gameState();
 
-// Tuning constants of the game core.
+// The game's own copy of the level's object list, taken once after loading.
+std::vector<SceneObject>& gameObjects();
+
+// Tuning constants of the gameplay.
 namespace tuning {
 inline constexpr double referenceFrameRate = 41.3;
 inline constexpr double inputStepInterval = 0.02;

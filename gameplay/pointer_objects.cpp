@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "assets/scene_object.h"
-#include "render/hud.h"
-#include "render/renderer.h"
+#include "gameplay/hud.h"
 
 void findPointerObjects(const std::vector<SceneObject>& objects) {
     Hud& h = hud();

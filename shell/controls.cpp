@@ -1,22 +1,22 @@
 // Keyboard and mouse controls. Depends on the car motion and camera values,
 // the render settings and the HUD, the asset texture table, the missions'
 // fixture keys, the paw event and the sound bank.
-#include "core/controls.h"
+#include "shell/controls.h"
 
 #include <iostream>
 #include <string_view>
 
 #include "assets/assets.h"
 #include "audio/sound_bank.h"
-#include "core/car_motion.h"
-#include "core/frame_timing.h"
-#include "core/game_loop.h"
-#include "core/game_state.h"
-#include "core/paw_event.h"
+#include "gameplay/car_motion.h"
+#include "gameplay/frame_timing.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
+#include "gameplay/paw_event.h"
 #include "missions/missions.h"
 #include "platform/platform.h"
-#include "render/hud.h"
 #include "render/renderer.h"
+#include "shell/game_loop.h"
 
 namespace {
 
@@ -65,11 +65,6 @@ void changeBrightness(float delta) {
 }
 
 }  // namespace
-
-MouseState& mouseState() {
-    static MouseState instance;
-    return instance;
-}
 
 int& endScreenCounter() {
     static int counter = 0;

@@ -2,7 +2,9 @@
 // reset, the pointer spin and the start-up console lines.
 #include <gtest/gtest.h>
 
-#include "core/game_loop.h"
+#include "assets/scene_object.h"
+#include "gameplay/game_state.h"
+#include "shell/game_loop.h"
 #include "tests/support/game_harness.h"
 
 TEST(FrameLoop, StartUpReportsTheMissingDataAndReachesTheLoop) {

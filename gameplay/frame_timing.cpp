@@ -1,13 +1,13 @@
 // Frame timing and game clock. All times come from platform::getTime(), which
 // starts at 0 when the platform is initialised.
-#include "core/frame_timing.h"
+#include "gameplay/frame_timing.h"
 
 #include <iostream>
 
 #include "audio/sound_bank.h"
-#include "core/game_state.h"
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
 #include "platform/platform.h"
-#include "render/hud.h"
 
 void beginFrame() {
     GameState& g = gameState();
