@@ -17,6 +17,7 @@ namespace {
 
 double radians(double degrees) { return degrees * tuning::pi / 180.0; }
 
+// The glass task's push (setGlassPush); none until the tasks are built.
 void (*glassPush)() = nullptr;
 
 // Taken once per frame, right after the heading wrap; the missions' front-axle
