@@ -8,7 +8,9 @@ fails, naming the file, the line and the include, when
   - a file includes from a layer above its own,
   - a file includes from outside the game (tests/, tools/, bench/) or from a
     folder that belongs to no layer,
-  - folders include each other in a loop (two folders of one layer, say).
+  - folders include each other in a loop (two folders of one layer, say),
+  - the data generator (tools/datagen/) includes anything outside itself: it
+    needs no window and no game rules.
 
     scripts/check_layers.py [SOURCE_ROOT]
 """
@@ -24,6 +26,8 @@ LAYERS = [
     ("drawing", ["render"]),
     ("shell", ["shell"]),
 ]
+# Folders outside the layers that must stand alone.
+STANDALONE = ["tools/datagen"]
 SOURCE_SUFFIXES = {".cpp", ".h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -35,21 +39,25 @@ def layer_text(folder):
     return f"{folder}/ ({LAYERS[rank][0]})"
 
 
+def includes_below(root, folder):
+    """Yields (file, line number, included path) for every source below `folder`."""
+    for path in sorted((root / folder).rglob("*")):
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+            continue
+        text = path.read_text(encoding="utf-8", errors="replace")
+        for number, line in enumerate(text.splitlines(), start=1):
+            match = INCLUDE.match(line)
+            if match:
+                yield path.relative_to(root), number, match.group(1)
+
+
 def read_includes(root):
     """Yields (file, line number, own folder, included path, included folder)."""
     for folder in layer_of:
-        for path in sorted((root / folder).rglob("*")):
-            if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
-                continue
-            text = path.read_text(encoding="utf-8", errors="replace")
-            for number, line in enumerate(text.splitlines(), start=1):
-                match = INCLUDE.match(line)
-                if not match:
-                    continue
-                included = match.group(1)
-                # A path without a folder is found beside the including file.
-                target = included.split("/")[0] if "/" in included else folder
-                yield path.relative_to(root), number, folder, included, target
+        for path, number, included in includes_below(root, folder):
+            # A path without a folder is found beside the including file.
+            target = included.split("/")[0] if "/" in included else folder
+            yield path, number, folder, included, target
 
 
 def folder_loops(edges):
@@ -91,6 +99,12 @@ def main():
         if target != folder:
             edges.setdefault(folder, set()).add(target)
             witness.setdefault((folder, target), where)
+
+    for folder in STANDALONE:
+        for path, number, included in includes_below(root, folder):
+            if "/" in included and not included.startswith(folder + "/"):
+                failures.append(f"{path}:{number}: #include \"{included}\": {folder}/ stands alone"
+                                " and may include only from itself")
 
     for loop in folder_loops(edges):
         steps = [witness[(a, b)] for a, b in zip(loop, loop[1:] + loop[:1])]
