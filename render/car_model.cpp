@@ -14,6 +14,7 @@
 #include "gameplay/camera.h"
 #include "gameplay/game_state.h"
 #include "platform/platform.h"
+#include "render/frame_path.h"
 #include "render/materials.h"
 #include "render/renderer.h"
 #include "render/view_chain_gl.h"
@@ -137,6 +138,14 @@ void drawCar() {
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
 
     if (static_cast<int>(model.parts.size()) < CarPartCount) return;
+    // Body and wheels are closed surfaces and the camera always stays outside
+    // them, so a face turned away lies behind one of the same part facing the
+    // camera: leaving it out saves its pixels without changing one.
+    const bool cullBackFaces = !plainFramePath();
+    if (cullBackFaces) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
     glPushMatrix();
         issueViewSteps(chain, rigSteps, chain.count);
         drawModelPart(model.parts[Body], g.render.bodyTexture);
@@ -152,6 +161,7 @@ void drawCar() {
             glPopMatrix();
         }
     glPopMatrix();
+    if (cullBackFaces) glDisable(GL_CULL_FACE);
 }
 
 void drawCarGlass() {

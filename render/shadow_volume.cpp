@@ -7,7 +7,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <tuple>
 #include <iostream>
 
 #include "gameplay/camera.h"
@@ -39,6 +42,19 @@ std::vector<ShadowQuad>& quadBuffer() {
     static std::vector<ShadowQuad> buffer;
     return buffer;
 }
+
+// An edge's end point by its bits, so that sorting is a strict order even
+// where a coordinate is not a number.
+using PointBits = std::array<uint32_t, 3>;
+
+PointBits bitsOf(const Vec3& v) { return {std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)}; }
+
+// A quad's edge without its direction, and which way the quad runs along it.
+struct EdgeKey {
+    PointBits low, high;
+    bool forward;
+    int quad;
+};
 
 // The pixels the volume can reach this frame: only there can the stencil
 // count become non-zero.
@@ -160,7 +176,10 @@ void buildShadowVolume() {
     caster.displayList = static_cast<int>(list);
 
     std::vector<ShadowQuad>& quads = quadBuffer();
-    const int count = shadowQuads(caster, {lamp.x, lamp.y, lamp.z}, shadowExtrusion, quads);
+    int count = shadowQuads(caster, {lamp.x, lamp.y, lamp.z}, shadowExtrusion, quads);
+    // The quads of shared edges would fill large parts of the screen twice only
+    // to cancel; the silhouette's alone give the same counts.
+    if (!plainFramePath()) count = dropCancellingQuads(std::span<ShadowQuad>(quads.data(), static_cast<size_t>(count)));
     const std::array<float, 16> eye = columnMajor(casterToEye);
     volumeRect = quadsRect(casterToEye, std::span<const ShadowQuad>(quads.data(), static_cast<size_t>(count)));
 
@@ -174,6 +193,48 @@ void buildShadowVolume() {
         glPopMatrix();
         glEnable(GL_LIGHTING);
     glEndList();
+}
+
+int dropCancellingQuads(std::span<ShadowQuad> quads) {
+    // Sized once for the caster; the frame only sorts in place.
+    static std::vector<EdgeKey> keys;
+    static std::vector<char> dropped;
+    keys.clear();
+    dropped.assign(quads.size(), 0);
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const PointBits from = bitsOf(quads[i].corners[0]), to = bitsOf(quads[i].corners[3]);
+        const bool forward = from < to;
+        keys.push_back({forward ? from : to, forward ? to : from, forward, static_cast<int>(i)});
+    }
+    std::sort(keys.begin(), keys.end(), [](const EdgeKey& a, const EdgeKey& b) {
+        return std::tie(a.low, a.high, a.forward, a.quad) < std::tie(b.low, b.high, b.forward, b.quad);
+    });
+    auto sameCorners = [](const ShadowQuad& a, const ShadowQuad& b) {
+        for (int k = 0; k < 4; ++k)
+            if (bitsOf(a.corners[k]) != bitsOf(b.corners[3 - k])) return false;
+        return true;
+    };
+    // Within one edge the quads running backwards come first: pair each with
+    // a forward one of exactly the reversed corners.
+    for (size_t begin = 0; begin < keys.size();) {
+        size_t end = begin;
+        while (end < keys.size() && keys[end].low == keys[begin].low && keys[end].high == keys[begin].high) ++end;
+        size_t firstForward = begin;
+        while (firstForward < end && !keys[firstForward].forward) ++firstForward;
+        for (size_t b = begin; b < firstForward; ++b) {
+            for (size_t f = firstForward; f < end; ++f) {
+                const int back = keys[b].quad, front = keys[f].quad;
+                if (dropped[front] || !sameCorners(quads[back], quads[front])) continue;
+                dropped[back] = dropped[front] = 1;
+                break;
+            }
+        }
+        begin = end;
+    }
+    int kept = 0;
+    for (size_t i = 0; i < quads.size(); ++i)
+        if (!dropped[i]) quads[kept++] = quads[i];
+    return kept;
 }
 
 ScreenRect shadowVolumeRect() { return volumeRect; }

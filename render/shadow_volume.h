@@ -48,6 +48,13 @@ bool facesLamp(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& lamp)
 // three per triangle); returns how many were written.
 int shadowQuads(const ShadowCaster& caster, const Vec3& lamp, float extrusion, std::span<ShadowQuad> out);
 
+// Removes every pair of quads over the same edge in opposite directions (an
+// edge shared by two lamp-facing triangles): one counts up and the other down
+// over the same pixels, so the stencil ends the same without them, and only
+// the silhouette's quads are left to fill. The quads left keep their order;
+// returns how many there are. Only bit-identical corners pair up.
+int dropCancellingQuads(std::span<ShadowQuad> quads);
+
 // The pixels the current volume can cover (empty when it has no quad or none
 // in front of the camera), as the frame's projection and viewport place it.
 ScreenRect shadowVolumeRect();

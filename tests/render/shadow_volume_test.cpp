@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -91,6 +93,44 @@ TEST(ShadowVolume, LampFacingTrianglesGiveThreeQuadsEach) {
         std::vector<ShadowQuad> quads;
         EXPECT_EQ(quadsFor(c.mesh, c.lamp, quads), 3 * c.facing);
         EXPECT_EQ(uncancelledEdges(quads), c.silhouette);
+        // Dropping the cancelling pairs leaves exactly the silhouette.
+        const int kept = dropCancellingQuads(quads);
+        EXPECT_EQ(kept, c.silhouette);
+        quads.resize(static_cast<size_t>(kept));
+        EXPECT_EQ(uncancelledEdges(quads), c.silhouette);
+    }
+}
+
+TEST(ShadowVolume, OnlyExactlyReversedQuadsCancel) {
+    const Vec3 a{0, 0, 0}, b{1, 0, 0}, ea{0, -5, 0}, eb{5, -5, 0}, other{5, -6, 0};
+    const ShadowQuad ab{{a, ea, eb, b}}, ba{{b, eb, ea, a}};
+    const ShadowQuad baOtherExtrusion{{b, other, ea, a}};
+    const ShadowQuad cd{{Vec3{0, 0, 1}, Vec3{0, -5, 5}, Vec3{5, -5, 5}, Vec3{1, 0, 1}}};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const ShadowQuad broken{{Vec3{nan, 0, 0}, Vec3{0, nan, 0}, Vec3{0, 0, nan}, Vec3{nan, nan, nan}}};
+    struct Case {
+        const char* name;
+        std::vector<ShadowQuad> quads;
+        std::vector<int> kept;   // indices into quads, in order
+    };
+    const Case cases[] = {
+        {"a pair around one other", {ab, cd, ba}, {1}},
+        {"same direction twice", {ab, ab}, {0, 1}},
+        {"three over one edge: one pair goes", {ab, ba, ab}, {2}},
+        {"two pairs over one edge", {ba, ab, ab, ba}, {}},
+        {"reversed edge, other extrusion", {ab, baOtherExtrusion}, {0, 1}},
+        {"corners that are not numbers", {broken, ab, broken}, {0, 1, 2}},
+        {"nothing", {}, {}},
+    };
+    auto same = [](const ShadowQuad& x, const ShadowQuad& y) {
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ShadowQuad> quads = c.quads;
+        const int kept = dropCancellingQuads(quads);
+        ASSERT_EQ(kept, static_cast<int>(c.kept.size()));
+        for (int i = 0; i < kept; ++i) EXPECT_TRUE(same(quads[i], c.quads[c.kept[i]])) << "quad " << i;
     }
 }
 
