@@ -16,7 +16,7 @@ void PilotBackend::swapBuffers() {
     beneath.swapBuffers();
     keys = decideKeys(pilot, beneath.time());
     // A tap reaches the game as a key event, as the window reports one.
-    for (const auto [tapped, key] : {std::pair{keys.reset, int{'Z'}}, std::pair{keys.remeasure, platform::keyF(8)}}) {
+    for (const auto& [tapped, key] : {std::pair{keys.reset, int{'Z'}}, std::pair{keys.remeasure, platform::keyF(8)}}) {
         if (!tapped) continue;
         platform::dispatchKey(key, platform::Press);
         platform::dispatchKey(key, platform::Release);
