@@ -27,10 +27,19 @@
 #include <vector>
 
 #include "bench/render/cpu_clock.h"
-#include "gameplay/game_state.h"
-#include "gameplay/hud.h"
 #include "platform/platform.h"
 #include "render/renderer.h"
+// Before the folders became layers the game's state lived in core/ and the
+// HUD's record in render/, and the lamp's cone was set through the renderer.
+#if __has_include("gameplay/game_state.h")
+#include "gameplay/game_state.h"
+#include "gameplay/hud.h"
+#define FRAME_GAME_LAYERED 1
+#else
+#include "core/game_state.h"
+#include "render/hud.h"
+#define FRAME_GAME_LAYERED 0
+#endif
 #include "tests/support/car_placement.h"
 #include "tests/support/windowed_game.h"
 
@@ -189,6 +198,10 @@ int main(int argc, char** argv) {
         const Placement& at = *options.placement;
         if (!at.gameStart) placeCarOnGround(at.x, at.z, at.heading, at.ground + 1.0, at.ground);
         if (at.paw) holdPaw();
+#if FRAME_GAME_LAYERED
         if (options.lampOpen) gameState().render.lampSpotCutoff = 180.0f;
+#else
+        if (options.lampOpen) setLampSpotCutoff(180.0f);
+#endif
     });
 }

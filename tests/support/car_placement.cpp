@@ -4,8 +4,15 @@
 #include <algorithm>
 
 #include "collision/collision.h"
+// The frame benchmark builds this file against older commits too, from
+// before the game's state moved out of core/.
+#if __has_include("gameplay/game_state.h")
 #include "gameplay/car_motion.h"
 #include "gameplay/game_state.h"
+#else
+#include "core/car_motion.h"
+#include "core/game_state.h"
+#endif
 
 void placeCarOnGround(double x, double z, double heading, double searchBelow, double fallbackGround) {
     CarState& car = gameState().car;
