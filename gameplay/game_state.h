@@ -55,6 +55,9 @@ struct CarState {
     bool accelerating = false, steering = false, braking = false;
     int drivingInput = NoInput;
     bool fallingMode = true;
+    // The body's pitch over the wheels as last drawn (degrees), which the
+    // next frame's shadow volume follows. Written by the drawing.
+    float bodyTilt = 0.0f;
 };
 
 // Close-up values, in the order the close-up camera consumes them.

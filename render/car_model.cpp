@@ -41,12 +41,10 @@ constexpr CarPartSpec carParts[CarPartCount] = {
     {{0, 0, 0}, GlassSlot},
 };
 
-float lastBodyTilt = 0.0f;
-
 float updateBodyTilt() {
-    const CarState& car = gameState().car;
-    lastBodyTilt = computeBodyTilt(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]);
-    return lastBodyTilt;
+    CarState& car = gameState().car;
+    car.bodyTilt = computeBodyTilt(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]);
+    return car.bodyTilt;
 }
 
 int partSlot(const SceneObject& part) { return part.texture(); }
@@ -82,8 +80,6 @@ float computeBodyTilt(float frontLeftHeight, float rearLeftHeight) {
         -std::atan((frontLeftHeight - rearLeftHeight) / (carScale * frontLeftWheelZ)) * 180.0 / pi;
     return std::clamp(static_cast<float>(tilt), -tiltLimit, tiltLimit);
 }
-
-float bodyTilt() { return lastBodyTilt; }
 
 void loadCarModel() {
     const Mesh body = loadMesh("models/beetle/beetle_body.obj");

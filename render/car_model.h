@@ -66,8 +66,6 @@ CarModel& carModel();
 // Degrees about x from the front-left and rear-left wheel heights, clamped to
 // [-46, 46]; a positive tilt lifts the front.
 float computeBodyTilt(float frontLeftHeight, float rearLeftHeight);
-// As last computed by drawCar or drawCarGlass (read by the shadow code).
-float bodyTilt();
 
 // Binds the slot's texture and draws the part's triangles; the positions
 // double as normals (GL_NORMALIZE makes them unit length).

@@ -2,7 +2,7 @@
 // triangles are extruded away from the lamp into a fresh display list, which
 // the stencil pass draws twice (front faces count up, back faces down).
 // Depends on the game state, the view chain (gameplay/camera.h), the shadow
-// matrices, the car model's body tilt and OpenGL.
+// matrices, the body tilt the car was last drawn with and OpenGL.
 #include "render/shadow_volume.h"
 
 #include <GL/gl.h>
@@ -166,7 +166,7 @@ void buildShadowVolume() {
     ShadowCaster& caster = shadowCaster();
 
     // The same chains drawCar issues, so the volume sits exactly on the car.
-    const Matrix4 casterToEye = chainMatrix(carModelChain(cam, bodyTilt()));
+    const Matrix4 casterToEye = chainMatrix(carModelChain(cam, g.car.bodyTilt));
     Matrix4 worldToCar = chainMatrix(worldPlacement(g.car));
     accumulate(worldToCar, translation(0.0f, 0.0f, -(cam.zoom * cam.zoomScale)));
     const Vec4 lamp = transformPoint(worldToCar, {lampPosition[0], lampPosition[1], lampPosition[2], lampPosition[3]});

@@ -54,6 +54,7 @@ void openGameWindow() {
     if (!platform::openWindow(w.width, w.height, mode)) {
         std::cout << "Could not open the game window (" << w.width << " x " << w.height << ")." << std::endl;
         platform::terminate();
+        shutdownSoundBank();
         std::exit(1);
     }
     w.aspect = static_cast<float>(w.height) / static_cast<float>(w.width);
@@ -130,6 +131,7 @@ void startUp() {
     playIntroVideo();
     if (!platform::init()) {
         std::cout << "Could not initialise the window system." << std::endl;
+        shutdownSoundBank();
         std::exit(1);
     }
     openGameWindow();
