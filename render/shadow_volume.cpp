@@ -47,7 +47,9 @@ std::vector<ShadowQuad>& quadBuffer() {
 // where a coordinate is not a number.
 using PointBits = std::array<uint32_t, 3>;
 
-PointBits bitsOf(const Vec3& v) { return {std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)}; }
+PointBits bitsOf(const Vec3& v) {
+    return {std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+}
 
 // A quad's edge without its direction, and which way the quad runs along it.
 struct EdgeKey {

@@ -27,7 +27,8 @@ TEST(LargePages, TunablesToStartOverWith) {
         {"kernel grants none on request", nullptr, false, std::nullopt},
         {"kernel grants none, others set", "glibc.malloc.check=3", false, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::tunablesWithLargePages(c.current, c.onRequest), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::tunablesWithLargePages(c.current, c.onRequest), c.expected) << c.name;
 }
 
 }  // namespace
