@@ -130,7 +130,7 @@ void drawCar() {
     issueViewSteps(chain, 0, rigSteps);
 
     glDisableClientState(GL_COLOR_ARRAY);
-    glEnable(GL_TEXTURE_2D);
+    enableTexturing();
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
 
     if (static_cast<int>(model.parts.size()) < CarPartCount) return;
@@ -165,6 +165,8 @@ void drawCarGlass() {
     if (!platform::hasGraphics()) return;
     const GameState& g = gameState();
     const bool transparency = g.render.transparency;
+    // Blended, the glass writes no depth: priming it would do nothing.
+    if (transparency && depthOnly()) return;
 
     if (transparency) {
         applyMaterial(TransparentMaterial);
@@ -183,7 +185,7 @@ void drawCarGlass() {
             glRotatef(c[CloseUpInnerYaw], 0, 1, 0);
         }
         glDisableClientState(GL_COLOR_ARRAY);
-        glEnable(GL_TEXTURE_2D);
+        enableTexturing();
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glPushMatrix();
             glScalef(carScale, carScale, carScale);

@@ -19,6 +19,12 @@ void beginDepthPriming() { priming = true; }
 void endDepthPriming() { priming = false; }
 bool depthPrimingPass() { return priming; }
 
+bool depthOnly() { return priming && !plain; }
+
+void enableTexturing() {
+    if (!depthOnly()) glEnable(GL_TEXTURE_2D);
+}
+
 void applyScissor(const ScreenRect& rect) { glScissor(rect.x0, rect.y0, rect.width(), rect.height()); }
 
 void narrowPass(const ScreenRect& rect) {

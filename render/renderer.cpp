@@ -40,6 +40,13 @@ void drawScenePasses() {
 
     drawShadowVolumes();
 
+    // The primed depth is final unless the paw clears it: until then a later
+    // pass's fragment passes "less or equal" only where its depth is the one
+    // already stored, so writing it back would change nothing. (Blended steps
+    // switch writes on again when they finish; they are few and small.)
+    const bool depthFinished = !plainFramePath() && !pawVisible;
+    if (depthFinished) glDepthMask(GL_FALSE);
+
     // Only where the volume counted can the stencil test pass, so the
     // shadowed pass is confined to the volume's rectangle, and left out when
     // no volume reaches the screen.
@@ -57,7 +64,9 @@ void drawScenePasses() {
     glStencilFunc(GL_EQUAL, 0, ~0u);
     paw.visible = pawVisible;
     glEnable(GL_LIGHT0);
+    if (depthFinished) glDepthMask(GL_FALSE);
     drawScene(true);
+    glDepthMask(GL_TRUE);
 
     glDepthFunc(GL_LESS);
     glDisable(GL_STENCIL_TEST);

@@ -131,7 +131,7 @@ void drawObject(const SceneObject& object, int i, const PassSettings& pass, cons
 
     if (!textured) {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        if (!pass.wireframe) glEnable(GL_TEXTURE_2D);
+        if (!pass.wireframe) enableTexturing();
     }
 }
 
@@ -155,6 +155,8 @@ void submitObjects(const PassSettings& pass) {
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             }
             glDisable(GL_CULL_FACE);
+            // Blended objects write no depth: priming it, they do nothing.
+            if (pass.transparency && depthOnly()) break;
         }
         if (i == bounds.transparentEnd && pass.transparency) {
             applyMaterial(GlowMaterial);
@@ -211,7 +213,8 @@ void drawScene(bool lit) {
 
     glEnableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
-    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_2D);
+    enableTexturing();
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnable(GL_NORMALIZE);
     glLoadIdentity();
@@ -229,7 +232,7 @@ void drawScene(bool lit) {
         if (r.debugMode) drawTriggerBoxes();
 
         glEnable(GL_CULL_FACE);
-        glEnable(GL_TEXTURE_2D);
+        enableTexturing();
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_NORMAL_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
