@@ -28,10 +28,6 @@
 namespace assets {
 namespace {
 
-bool startsWith(std::string_view line, std::string_view prefix) {
-    return line.size() >= prefix.size() && std::memcmp(line.data(), prefix.data(), prefix.size()) == 0;
-}
-
 // Console wording of one kind of number line.
 struct NumberLineKind {
     const char* firstTokenFailed;
@@ -86,10 +82,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The plain case of a number token: a conversion that takes a whole token
 // starting with a digit or '.' (after an optional '-') gives what the stream
-// gives. A '+', white
-// space or "inf" first, an exponent mark without digits ("1e", which the
-// stream gathers and then fails on) or a value out of range is left to the
-// general path. Returns the end of the number, or null.
+// gives. A '+', white space or "inf" first, an exponent mark without digits
+// ("1e", which the stream gathers and then fails on) or a value out of range is
+// left to the general path.
+//
 // The commonest case: digits with at most one point, no exponent, at most 15
 // digits in all. Then mantissa and power of ten are exact doubles and their
 // quotient is the correctly rounded double of the number; rounding that to
@@ -97,10 +93,30 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // double lies exactly halfway between two floats (then the digits decide,
 // and from_chars is asked). With a mantissa up to 2^24 and ten fraction
 // digits at most, both are exact floats already and float division does it.
-// Returns the end of the number, or null.
-const char* shortDecimal(const char* p, const char* end, float& value) {
+// False when from_chars has to decide.
+inline bool decimalValue(uint64_t mantissa, long fractionDigits, bool negative, float& value) {
     static constexpr double powersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (mantissa <= (uint64_t{1} << 24) && fractionDigits <= 10) {
+        // Both exact as floats: one float division rounds correctly by itself.
+        static constexpr float floatPowersOfTen[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+        const float result = static_cast<float>(mantissa) / floatPowersOfTen[fractionDigits];
+        value = negative ? -result : result;
+        return true;
+    }
+    const double quotient = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
+    uint64_t bits = 0;
+    std::memcpy(&bits, &quotient, sizeof bits);
+    // The 29 mantissa bits a float drops, at exactly one half.
+    if ((bits & 0x1fffffffu) == 0x10000000u) return false;
+    const float result = static_cast<float>(quotient);
+    value = negative ? -result : result;
+    return true;
+}
+
+// The plain case a character at a time. Returns the end of the number, or null.
+const char* shortDecimal(const char* p, const char* end, float& value) {
     const bool negative = p < end && *p == '-';
     if (negative) ++p;
     // Longer digit runs wrap the mantissa around; they are refused by count.
@@ -116,25 +132,45 @@ const char* shortDecimal(const char* p, const char* end, float& value) {
         digits += fractionDigits;
     }
     if (digits == 0 || digits > 15 || (p < end && (*p == 'e' || *p == 'E'))) return nullptr;
-    if (mantissa <= (uint64_t{1} << 24) && fractionDigits <= 10) {
-        // Both exact as floats: one float division rounds correctly by itself.
-        static constexpr float floatPowersOfTen[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-        const float result = static_cast<float>(mantissa) / floatPowersOfTen[fractionDigits];
-        value = negative ? -result : result;
-        return p;
-    }
-    const double quotient = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
-    uint64_t bits = 0;
-    std::memcpy(&bits, &quotient, sizeof bits);
-    // The 29 mantissa bits a float drops, at exactly one half.
-    if ((bits & 0x1fffffffu) == 0x10000000u) return nullptr;
-    const float result = static_cast<float>(quotient);
-    value = negative ? -result : result;
-    return p;
+    return decimalValue(mantissa, fractionDigits, negative, value) ? p : nullptr;
 }
 
-const char* plainFloat(const char* p, const char* end, float& value) {
+// Bytes quickDecimal may look at from the start of a token: a sign, sixteen
+// digits, a point, sixteen digits and the character after them.
+constexpr std::ptrdiff_t quickDecimalReach = 36;
+
+// The plain case where the text runs on far enough that the digit loops need
+// not watch for its end: they stop at the first other character, or give up
+// after sixteen digits. Gives what shortDecimal gives, or null to leave the
+// token to it. Nearly every number of a model file ends here, so it is kept
+// small enough to be inlined into the line loop.
+inline const char* quickDecimal(const char* p, float& value) {
+    const bool negative = *p == '-';
+    p += negative;
+    uint64_t mantissa = 0;  // wraps only on runs that are refused below
+    unsigned digit = 0;
+    const char* const integerStart = p;
+    while ((digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
+        mantissa = mantissa * 10 + digit;
+        if (++p - integerStart > 15) return nullptr;
+    }
+    long digits = p - integerStart;
+    long fractionDigits = 0;
+    if (*p == '.') {
+        const char* const fractionStart = ++p;
+        while ((digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
+            mantissa = mantissa * 10 + digit;
+            if (++p - fractionStart > 15) return nullptr;
+        }
+        fractionDigits = p - fractionStart;
+        digits += fractionDigits;
+    }
+    if (digits == 0 || digits > 15 || *p == 'e' || *p == 'E') return nullptr;
+    return decimalValue(mantissa, fractionDigits, negative, value) ? p : nullptr;
+}
+
+// Everything but the quick case; out of line so that it does not crowd the loop.
+[[gnu::noinline]] const char* slowPlainFloat(const char* p, const char* end, float& value) {
     const char* mantissa = p < end && *p == '-' ? p + 1 : p;  // "-inf" must not pass
     if (mantissa >= end || !(isDigit(*mantissa) || *mantissa == '.')) return nullptr;
     if (const char* next = shortDecimal(p, end, value)) return next;
@@ -143,27 +179,40 @@ const char* plainFloat(const char* p, const char* end, float& value) {
     return result.ptr;
 }
 
+// Returns the end of the number, or null. A quick success implies the token
+// starts with a digit or '.' (after '-'), which is all slowPlainFloat checks
+// first.
+inline const char* plainFloat(const char* p, const char* end, float& value) {
+    if (end - p >= quickDecimalReach) {
+        if (const char* next = quickDecimal(p, value)) return next;
+    }
+    return slowPlainFloat(p, end, value);
+}
+
 // A "v ", "vn " or "vt " line in one pass when it is plain: `count` numbers,
 // each but the last ended by exactly one blank. The last token may carry more
 // text (it runs to the line end, or is followed by ignored text), of which the
 // stream takes the same number prefix. Writes nothing unless the whole line is
-// plain.
-bool readPlainNumberLine(std::string_view rest, int count, float& lastGood, std::vector<float>& out) {
-    const char* p = rest.data();
-    const char* end = p + rest.size();
+// plain. `end` may lie past the line end: a number never takes in a line break,
+// and a break where a blank belongs makes the line not plain. Returns the end of
+// the last number, or null.
+inline const char* readPlainNumberLine(const char* p, const char* end, int count, float& lastGood,
+                                std::vector<float>& out) {
     while (p < end && *p == ' ') ++p;
     float values[3];
     for (int t = 0; t < count; ++t) {
         const char* next = plainFloat(p, end, values[t]);
-        if (!next) return false;
+        if (!next) return nullptr;
         if (t < count - 1) {
-            if (next >= end || *next != ' ') return false;
+            if (next >= end || *next != ' ') return nullptr;
             p = next + 1;
+        } else {
+            p = next;
         }
     }
-    for (int t = 0; t < count; ++t) out.push_back(values[t]);
+    out.insert(out.end(), values, values + count);
     lastGood = values[count - 1];
-    return true;
+    return p;
 }
 
 // Up to five digits with a value of at most 32767, as a short reads it.
@@ -247,32 +296,69 @@ struct ObjLists {
     std::string materialName;
 };
 
+enum class LineKind { vertex, normal, texCoord, face, material, other };
+
+struct Keyword {
+    LineKind kind;
+    std::size_t length;  // with its blank
+};
+
+// A keyword is never a line break, so it can be matched before the line's end
+// is known.
+Keyword keywordAt(const char* p, const char* end) {
+    const std::size_t left = static_cast<std::size_t>(end - p);
+    // The order of these tests is part of the format: "v " before "vn ".
+    if (left >= 2 && p[0] == 'v' && p[1] == ' ') return {LineKind::vertex, 2};
+    if (left >= 3 && p[0] == 'v' && p[1] == 'n' && p[2] == ' ') return {LineKind::normal, 3};
+    if (left >= 2 && p[0] == 'f' && p[1] == ' ') return {LineKind::face, 2};
+    if (left >= 7 && std::memcmp(p, "usemtl ", 7) == 0) return {LineKind::material, 7};
+    if (left >= 3 && p[0] == 'v' && p[1] == 't' && p[2] == ' ') return {LineKind::texCoord, 3};
+    return {LineKind::other, 0};
+}
+
+// The '\n' ending the line that `p` lies in, or the text end.
+const char* lineBreakFrom(const char* p, const char* end) {
+    if (p >= end) return end;
+    if (*p == '\n') return p;  // where a plain number line stops
+    const void* newline = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    return newline ? static_cast<const char*>(newline) : end;
+}
+
 void readLines(std::string_view text, ObjLists& lists) {
     float lastVertex = 0.0f, lastNormal = 0.0f, lastTexCoord = 0.0f;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const void* newline = std::memchr(text.data() + pos, '\n', text.size() - pos);
-        const std::size_t end = newline ? static_cast<const char*>(newline) - text.data() : text.size();
-        std::size_t lineEnd = end;
-        if (lineEnd > pos && text[lineEnd - 1] == '\r') --lineEnd;  // CR LF files
-        const std::string_view line = text.substr(pos, lineEnd - pos);
-        pos = end + 1;
-
-        // The order of these tests is part of the format: "v " before "vn ".
-        if (startsWith(line, "v ")) {
-            if (!readPlainNumberLine(line.substr(2), 3, lastVertex, lists.vertices))
-                readNumberLine(line.substr(2), 3, lastVertex, vertexLine, lists.vertices);
-        } else if (startsWith(line, "vn ")) {
-            if (!readPlainNumberLine(line.substr(3), 3, lastNormal, lists.normals))
-                readNumberLine(line.substr(3), 3, lastNormal, normalLine, lists.normals);
-        } else if (startsWith(line, "f ")) {
-            readFaceLine(line.substr(2), lists.faces);
-        } else if (startsWith(line, "usemtl ")) {
-            lists.materialName.assign(line.substr(7));
-        } else if (startsWith(line, "vt ")) {
-            if (!readPlainNumberLine(line.substr(3), 2, lastTexCoord, lists.texCoords))
-                readNumberLine(line.substr(3), 2, lastTexCoord, texCoordLine, lists.texCoords);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const Keyword keyword = keywordAt(p, end);
+        const char* const rest = p + keyword.length;
+        // Plain number lines are read straight from the text, and only their
+        // last number is searched past for the line end.
+        const char* scanned = rest;
+        if (keyword.kind == LineKind::vertex) {
+            scanned = readPlainNumberLine(rest, end, 3, lastVertex, lists.vertices);
+        } else if (keyword.kind == LineKind::normal) {
+            scanned = readPlainNumberLine(rest, end, 3, lastNormal, lists.normals);
+        } else if (keyword.kind == LineKind::texCoord) {
+            scanned = readPlainNumberLine(rest, end, 2, lastTexCoord, lists.texCoords);
         }
+        const char* const lineBreak = lineBreakFrom(scanned ? scanned : rest, end);
+        const char* const next = lineBreak == end ? end : lineBreak + 1;
+        if (scanned && keyword.kind != LineKind::face && keyword.kind != LineKind::material) {
+            p = next;
+            continue;
+        }
+        const char* lineEnd = lineBreak;
+        if (lineEnd > p && lineEnd[-1] == '\r') --lineEnd;  // CR LF files
+        const std::string_view line(rest, static_cast<std::size_t>(lineEnd - rest));
+        switch (keyword.kind) {
+            case LineKind::vertex: readNumberLine(line, 3, lastVertex, vertexLine, lists.vertices); break;
+            case LineKind::normal: readNumberLine(line, 3, lastNormal, normalLine, lists.normals); break;
+            case LineKind::texCoord: readNumberLine(line, 2, lastTexCoord, texCoordLine, lists.texCoords); break;
+            case LineKind::face: readFaceLine(line, lists.faces); break;
+            case LineKind::material: lists.materialName.assign(line); break;
+            case LineKind::other: break;
+        }
+        p = next;
     }
 }
 

@@ -255,6 +255,56 @@ TEST(ObjReader, NumbersConvertAsTheStreamDoes) {
     }
 }
 
+// Numbers in the middle of a file are converted without watching for the text
+// end, those near it with it; both must give the stream's value. The file is
+// padded after the number lines by every length from none to well past the
+// longest number, so each number is read both ways and across the border.
+TEST(ObjReader, NumbersConvertAsTheStreamDoesAnywhereInTheText) {
+    const char* numbers[] = {"0", "7", "-3", "0.5", "-0.7468", "4.2035", "0.00750", "249.999999", "-249.999999",
+                             "123456789012345", "1234567890123456", "0.123456789012345", "0.1234567890123456",
+                             "1234567.1234567", "12345678.12345678", "000000000000001", ".5", "-.25", "1.", "-0",
+                             "-0.0", "16777216", "16777217", "16777219", "33554431", "0.30000001192092896",
+                             "1e3", "1.5E-2", "7.5x", "3.4028235e38", "0.000000000000001",
+                             "0.000000059604644775390625", "1.000000059604644775390625", "9007199254740993",
+                             "0.1234567", "99999999.99999999", "1.5.5"};
+    for (const char* number : numbers) {
+        const std::optional<float> value = assets::extractFloat(number);
+        ASSERT_TRUE(value.has_value()) << number;
+        const std::string n = number;
+        // The number in every place of a line, the others plain.
+        const std::string vertexLines =
+            "v " + n + " 1 1\nv 1 " + n + " 1\nv 1 1 " + n + "\nvn 1 1 " + n + "\nvn " + n + " 1 1\n";
+        const std::string texCoordLines = "vt " + n + " 1\nvt 1 " + n + "\n";
+        for (std::size_t padding = 0; padding <= 48; ++padding) {
+            SCOPED_TRACE("number: " + n + ", padding " + std::to_string(padding));
+            std::string tail(padding, '0');  // a comment line without its line break
+            if (padding > 0) tail[0] = '#';
+            CoutCapture console;
+            // Two copies: the first always has the whole second one after it.
+            Mesh mesh;
+            assets::parseObjText(mesh, vertexLines + vertexLines + tail);
+            ASSERT_EQ(mesh.positionCount, 18);
+            ASSERT_EQ(mesh.normalCount, 12);
+            for (int i = 0; i < 18; ++i) {
+                const float expected = i % 9 % 4 == 0 ? *value : 1.0f;  // places 0, 4 and 8 of each copy
+                EXPECT_EQ(std::bit_cast<uint32_t>(mesh.positions[i]), std::bit_cast<uint32_t>(expected)) << i;
+            }
+            for (int i = 0; i < 12; ++i) {
+                const float expected = i % 6 == 2 || i % 6 == 3 ? *value : 1.0f;
+                EXPECT_EQ(std::bit_cast<uint32_t>(mesh.normals[i]), std::bit_cast<uint32_t>(expected)) << i;
+            }
+            Mesh textured;
+            assets::parseObjText(textured, texCoordLines + texCoordLines + tail);
+            ASSERT_EQ(textured.texCoordCount, 8);
+            for (int i = 0; i < 8; ++i) {
+                const float expected = i % 4 == 0 || i % 4 == 3 ? *value : 1.0f;
+                EXPECT_EQ(std::bit_cast<uint32_t>(textured.texCoords[i]), std::bit_cast<uint32_t>(expected)) << i;
+            }
+            EXPECT_TRUE(console.lines().empty());
+        }
+    }
+}
+
 TEST(ObjReader, KeepsTheLastMaterialName) {
     Mesh mesh;
     assets::parseObjText(mesh, "usemtl first\nv 1 2 3\nusemtl second name\nusemtl\tno\n");
