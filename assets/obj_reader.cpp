@@ -135,24 +135,20 @@ const char* shortDecimal(const char* p, const char* end, float& value) {
     return decimalValue(mantissa, fractionDigits, negative, value) ? p : nullptr;
 }
 
-// Bytes quickDecimal may look at from the start of a token: a sign, sixteen
-// digits, a point, sixteen digits and the character after them.
-constexpr std::ptrdiff_t quickDecimalReach = 36;
-
-// The plain case where the text runs on far enough that the digit loops need
-// not watch for its end: they stop at the first other character, or give up
-// after sixteen digits. Gives what shortDecimal gives, or null to leave the
-// token to it. Nearly every number of a model file ends here, so it is kept
-// small enough to be inlined into the line loop.
+// The plain case where the text is known to go on with a line break: the digit
+// loops need not watch for its end, as they stop at the first other character.
+// Gives what shortDecimal gives, or null to leave the token to it. Nearly every
+// number of a model file ends here, so it is kept small enough to be inlined
+// into the line loop.
 inline const char* quickDecimal(const char* p, float& value) {
     const bool negative = *p == '-';
     p += negative;
-    uint64_t mantissa = 0;  // wraps only on runs that are refused below
+    uint64_t mantissa = 0;  // wraps only on runs that are refused by count
     unsigned digit = 0;
     const char* const integerStart = p;
     while ((digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
         mantissa = mantissa * 10 + digit;
-        if (++p - integerStart > 15) return nullptr;
+        ++p;
     }
     long digits = p - integerStart;
     long fractionDigits = 0;
@@ -160,7 +156,7 @@ inline const char* quickDecimal(const char* p, float& value) {
         const char* const fractionStart = ++p;
         while ((digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
             mantissa = mantissa * 10 + digit;
-            if (++p - fractionStart > 15) return nullptr;
+            ++p;
         }
         fractionDigits = p - fractionStart;
         digits += fractionDigits;
@@ -183,9 +179,7 @@ inline const char* quickDecimal(const char* p, float& value) {
 // starts with a digit or '.' (after '-'), which is all slowPlainFloat checks
 // first.
 inline const char* plainFloat(const char* p, const char* end, float& value) {
-    if (end - p >= quickDecimalReach) {
-        if (const char* next = quickDecimal(p, value)) return next;
-    }
+    if (const char* next = quickDecimal(p, value)) return next;
     return slowPlainFloat(p, end, value);
 }
 
@@ -193,18 +187,18 @@ inline const char* plainFloat(const char* p, const char* end, float& value) {
 // each but the last ended by exactly one blank. The last token may carry more
 // text (it runs to the line end, or is followed by ignored text), of which the
 // stream takes the same number prefix. Writes nothing unless the whole line is
-// plain. `end` may lie past the line end: a number never takes in a line break,
-// and a break where a blank belongs makes the line not plain. Returns the end of
-// the last number, or null.
+// plain. `end` is the text end, past the line's break: a number never takes in
+// a line break, and a break where a blank belongs makes the line not plain.
+// Returns the end of the last number, or null.
 inline const char* readPlainNumberLine(const char* p, const char* end, int count, float& lastGood,
-                                std::vector<float>& out) {
-    while (p < end && *p == ' ') ++p;
+                                       std::vector<float>& out) {
+    while (*p == ' ') ++p;
     float values[3];
     for (int t = 0; t < count; ++t) {
         const char* next = plainFloat(p, end, values[t]);
         if (!next) return nullptr;
         if (t < count - 1) {
-            if (next >= end || *next != ' ') return nullptr;
+            if (*next != ' ') return nullptr;
             p = next + 1;
         } else {
             p = next;
@@ -215,12 +209,18 @@ inline const char* readPlainNumberLine(const char* p, const char* end, int count
     return p;
 }
 
-// Up to five digits with a value of at most 32767, as a short reads it.
-const char* plainIndex(const char* p, const char* end, int& value) {
+// Up to five digits with a value of at most 32767, as a short reads it. The
+// digits stop at the line's break at the latest.
+const char* plainIndex(const char* p, int& value) {
     const char* start = p;
-    value = 0;
-    while (p < end && isDigit(*p) && p - start < 6) value = value * 10 + (*p++ - '0');
-    if (p == start || p - start > 5 || value > 32767 || (p < end && isDigit(*p))) return nullptr;
+    unsigned read = 0;  // wraps only on runs that are refused by count
+    unsigned digit = 0;
+    while ((digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
+        read = read * 10 + digit;
+        ++p;
+    }
+    if (p == start || p - start > 5 || read > 32767) return nullptr;
+    value = static_cast<int>(read);
     return p;
 }
 
@@ -229,9 +229,10 @@ bool tokenEnds(const char* p, const char* end) { return p == end || *p == ' '; }
 // One face token of digits and slashes, ended by a blank or the line end:
 // 7, 1/2, 1/2/3, 1//3, 1/ and 1/2/. Returns the token's end, or null for the
 // general path (an unreadable or out-of-range part, a sign, other characters).
+// `end` is the line end, before its CR and line break.
 const char* readPlainFaceToken(const char* p, const char* end, FaceElement& element) {
     int value = 0;
-    p = plainIndex(p, end, value);
+    p = plainIndex(p, value);
     if (!p) return nullptr;
     element.vertexIndex = static_cast<int16_t>(value - 1);
     element.texCoordIndex = element.normalIndex = -1;
@@ -239,8 +240,8 @@ const char* readPlainFaceToken(const char* p, const char* end, FaceElement& elem
     if (*p != '/') return nullptr;
     ++p;
     int16_t texCoord = -1;  // an empty part fails quietly
-    if (p < end && isDigit(*p)) {
-        p = plainIndex(p, end, value);
+    if (isDigit(*p)) {
+        p = plainIndex(p, value);
         if (!p) return nullptr;
         texCoord = static_cast<int16_t>(value - 1);
     }
@@ -252,7 +253,7 @@ const char* readPlainFaceToken(const char* p, const char* end, FaceElement& elem
     ++p;
     element.texCoordIndex = texCoord;
     if (tokenEnds(p, end)) return p;
-    p = plainIndex(p, end, value);
+    p = plainIndex(p, value);
     if (!p || !tokenEnds(p, end)) return nullptr;
     element.normalIndex = static_cast<int16_t>(value - 1);
     return p;
@@ -324,8 +325,14 @@ const char* lineBreakFrom(const char* p, const char* end) {
     return newline ? static_cast<const char*>(newline) : end;
 }
 
-void readLines(std::string_view text, ObjLists& lists) {
-    float lastVertex = 0.0f, lastNormal = 0.0f, lastTexCoord = 0.0f;
+// The last value read on lines of each kind, for the failed tokens after it.
+struct LastValues {
+    float vertex = 0.0f, normal = 0.0f, texCoord = 0.0f;
+};
+
+// `text` is empty or ends with a line break, so that digit runs and blank runs
+// stop inside it without checking for its end.
+void readLines(std::string_view text, ObjLists& lists, LastValues& last) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {
@@ -335,11 +342,11 @@ void readLines(std::string_view text, ObjLists& lists) {
         // last number is searched past for the line end.
         const char* scanned = rest;
         if (keyword.kind == LineKind::vertex) {
-            scanned = readPlainNumberLine(rest, end, 3, lastVertex, lists.vertices);
+            scanned = readPlainNumberLine(rest, end, 3, last.vertex, lists.vertices);
         } else if (keyword.kind == LineKind::normal) {
-            scanned = readPlainNumberLine(rest, end, 3, lastNormal, lists.normals);
+            scanned = readPlainNumberLine(rest, end, 3, last.normal, lists.normals);
         } else if (keyword.kind == LineKind::texCoord) {
-            scanned = readPlainNumberLine(rest, end, 2, lastTexCoord, lists.texCoords);
+            scanned = readPlainNumberLine(rest, end, 2, last.texCoord, lists.texCoords);
         }
         const char* const lineBreak = lineBreakFrom(scanned ? scanned : rest, end);
         const char* const next = lineBreak == end ? end : lineBreak + 1;
@@ -351,9 +358,9 @@ void readLines(std::string_view text, ObjLists& lists) {
         if (lineEnd > p && lineEnd[-1] == '\r') --lineEnd;  // CR LF files
         const std::string_view line(rest, static_cast<std::size_t>(lineEnd - rest));
         switch (keyword.kind) {
-            case LineKind::vertex: readNumberLine(line, 3, lastVertex, vertexLine, lists.vertices); break;
-            case LineKind::normal: readNumberLine(line, 3, lastNormal, normalLine, lists.normals); break;
-            case LineKind::texCoord: readNumberLine(line, 2, lastTexCoord, texCoordLine, lists.texCoords); break;
+            case LineKind::vertex: readNumberLine(line, 3, last.vertex, vertexLine, lists.vertices); break;
+            case LineKind::normal: readNumberLine(line, 3, last.normal, normalLine, lists.normals); break;
+            case LineKind::texCoord: readNumberLine(line, 2, last.texCoord, texCoordLine, lists.texCoords); break;
             case LineKind::face: readFaceLine(line, lists.faces); break;
             case LineKind::material: lists.materialName.assign(line); break;
             case LineKind::other: break;
@@ -514,7 +521,12 @@ void parseObjText(Mesh& mesh, std::string_view text) {
     // Rough sizes from the text length spare most of the regrowth on big files.
     lists.faces.reserve(text.size() / 16);
     lists.vertices.reserve(text.size() / 24);
-    readLines(text, lists);
+    // A last line without a line break is read from a copy that has one.
+    const std::size_t lastBreak = text.rfind('\n');
+    const std::size_t broken = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+    LastValues last;
+    readLines(text.substr(0, broken), lists, last);
+    if (broken < text.size()) readLines(std::string(text.substr(broken)) + '\n', lists, last);
 
     mesh.materialName = std::move(lists.materialName);
     mesh.texCoordCount = static_cast<int32_t>(lists.texCoords.size());

@@ -75,6 +75,10 @@ const ObjCase objCases[] = {
      {1, 2, 3}, {}, std::nullopt, {}, {}},
     {"CR LF line ends", "v 1 2 3\r\nv 4 5 6\r\nf 1 2 1\r\n",
      {1, 2, 3, 4, 5, 6}, {}, std::nullopt, {0, 1, 0}, {}},
+    {"last line without a line break", "v 1 2 3\nv 4 5 6\nf 2 1 2", {1, 2, 3, 4, 5, 6}, {}, std::nullopt, {1, 0, 1}, {}},
+    {"last line without a line break after CR", "v 1 2 3\nv 4 5 6\nf 2 1 2 \r",
+     {1, 2, 3, 4, 5, 6}, {}, std::nullopt, {1, 0, 1, 0}, {"Error reading vertex index."}},
+    {"last number line without a line break", "v 1 2 3\nv 4 5 6.5", {1, 2, 3, 4, 5, 6.5f}, {}, std::nullopt, {}, {}},
     {"texture line with one number", "vt 0.5\n", {0, 0, 0}, {0, 0, 0}, Floats{0.5f, 0.5f}, {}, {}},
     {"texture line reads two numbers only", "vt 0.1 0.2 0.3\n",
      {0, 0, 0}, {0, 0, 0}, Floats{0.1f, 0.2f}, {}, {}},
@@ -255,11 +259,10 @@ TEST(ObjReader, NumbersConvertAsTheStreamDoes) {
     }
 }
 
-// Numbers in the middle of a file are converted without watching for the text
-// end, those near it with it; both must give the stream's value. The file is
-// padded after the number lines by every length from none to well past the
-// longest number, so each number is read both ways and across the border.
-TEST(ObjReader, NumbersConvertAsTheStreamDoesAnywhereInTheText) {
+// Numbers are converted without watching for the end of the text where a line
+// break is known to follow; the last line of a file may lack one. Either way
+// every number in every place of a line must give the stream's value.
+TEST(ObjReader, NumbersConvertAsTheStreamDoesInEveryPlace) {
     const char* numbers[] = {"0", "7", "-3", "0.5", "-0.7468", "4.2035", "0.00750", "249.999999", "-249.999999",
                              "123456789012345", "1234567890123456", "0.123456789012345", "0.1234567890123456",
                              "1234567.1234567", "12345678.12345678", "000000000000001", ".5", "-.25", "1.", "-0",
@@ -275,14 +278,16 @@ TEST(ObjReader, NumbersConvertAsTheStreamDoesAnywhereInTheText) {
         const std::string vertexLines =
             "v " + n + " 1 1\nv 1 " + n + " 1\nv 1 1 " + n + "\nvn 1 1 " + n + "\nvn " + n + " 1 1\n";
         const std::string texCoordLines = "vt " + n + " 1\nvt 1 " + n + "\n";
-        for (std::size_t padding = 0; padding <= 48; ++padding) {
-            SCOPED_TRACE("number: " + n + ", padding " + std::to_string(padding));
-            std::string tail(padding, '0');  // a comment line without its line break
-            if (padding > 0) tail[0] = '#';
+        for (const bool lastBreak : {true, false}) {
+            SCOPED_TRACE("number: " + n + (lastBreak ? "" : ", no last line break"));
+            // Two copies: read in the middle of the text and at its end.
+            const auto text = [&](const std::string& lines) {
+                const std::string twice = lines + lines;
+                return lastBreak ? twice : twice.substr(0, twice.size() - 1);
+            };
             CoutCapture console;
-            // Two copies: the first always has the whole second one after it.
             Mesh mesh;
-            assets::parseObjText(mesh, vertexLines + vertexLines + tail);
+            assets::parseObjText(mesh, text(vertexLines));
             ASSERT_EQ(mesh.positionCount, 18);
             ASSERT_EQ(mesh.normalCount, 12);
             for (int i = 0; i < 18; ++i) {
@@ -294,7 +299,7 @@ TEST(ObjReader, NumbersConvertAsTheStreamDoesAnywhereInTheText) {
                 EXPECT_EQ(std::bit_cast<uint32_t>(mesh.normals[i]), std::bit_cast<uint32_t>(expected)) << i;
             }
             Mesh textured;
-            assets::parseObjText(textured, texCoordLines + texCoordLines + tail);
+            assets::parseObjText(textured, text(texCoordLines));
             ASSERT_EQ(textured.texCoordCount, 8);
             for (int i = 0; i < 8; ++i) {
                 const float expected = i % 4 == 0 || i % 4 == 3 ? *value : 1.0f;
