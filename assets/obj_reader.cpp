@@ -369,18 +369,24 @@ void readLines(std::string_view text, ObjLists& lists, LastValues& last) {
     }
 }
 
-template <typename T>
-std::shared_ptr<T[]> copyToArray(const std::vector<T>& list) {
-    std::shared_ptr<T[]> array(new T[list.size()]);
-    if (!list.empty()) std::memcpy(array.get(), list.data(), list.size() * sizeof(T));
-    return array;
-}
-
-// Left as it is: the layouts below write every entry themselves (clearing the
-// memory first cost as much as filling it).
-template <typename T>
-std::shared_ptr<T[]> uninitialisedArray(std::size_t count) {
-    return std::shared_ptr<T[]>(new T[count]);
+// All arrays of a mesh in one allocation: one malloc and one control block
+// instead of four, and memory that the allocator hands back whole for the next
+// model. Each array shares the block's ownership, so a copy of any of them keeps
+// it alive. The contents are left as they are: the layouts write every entry
+// themselves (clearing the memory first cost as much as filling it).
+void allocateArrays(Mesh& mesh, std::size_t positionFloats, std::size_t normalFloats, std::size_t texCoordFloats,
+                    std::size_t indexCount) {
+    const std::size_t floats = positionFloats + normalFloats + texCoordFloats;
+    // new[] aligns for any type; the floats come first, the indices after them.
+    const std::shared_ptr<std::byte[]> block(new std::byte[floats * sizeof(float) + indexCount * sizeof(int16_t)]);
+    float* const first = reinterpret_cast<float*>(block.get());
+    mesh.positionCount = static_cast<int32_t>(positionFloats);
+    mesh.positions = std::shared_ptr<float[]>(block, first);
+    mesh.normalCount = static_cast<int32_t>(normalFloats);
+    mesh.normals = std::shared_ptr<float[]>(block, first + positionFloats);
+    if (texCoordFloats > 0) mesh.texCoords = std::shared_ptr<float[]>(block, first + positionFloats + normalFloats);
+    mesh.indexCount = static_cast<int32_t>(indexCount);
+    mesh.indices = std::shared_ptr<int16_t[]>(block, reinterpret_cast<int16_t*>(first + floats));
 }
 
 // Textured layout: one vertex slot per "vt " line; each face element copies its
@@ -390,12 +396,8 @@ std::shared_ptr<T[]> uninitialisedArray(std::size_t count) {
 // written as zeros.
 void buildTexturedLayout(Mesh& mesh, const ObjLists& lists) {
     const std::size_t slots = lists.texCoords.size() / 2;
-    mesh.positionCount = static_cast<int32_t>(slots * 3);
-    mesh.normalCount = mesh.positionCount;
-    mesh.positions = uninitialisedArray<float>(slots * 3);
-    mesh.normals = uninitialisedArray<float>(slots * 3);
-    mesh.indexCount = static_cast<int32_t>(lists.faces.size());
-    mesh.indices = uninitialisedArray<int16_t>(lists.faces.size());
+    allocateArrays(mesh, slots * 3, slots * 3, lists.texCoords.size(), lists.faces.size());
+    std::memcpy(mesh.texCoords.get(), lists.texCoords.data(), lists.texCoords.size() * sizeof(float));
 
     float* positions = mesh.positions.get();
     float* normals = mesh.normals.get();
@@ -442,14 +444,13 @@ void buildTexturedLayout(Mesh& mesh, const ObjLists& lists) {
 // Untextured layout: the lists as they are. Indices that name no vertex point
 // at slot 0; without any vertex there is nothing to name and no index is kept.
 void buildPlainLayout(Mesh& mesh, const ObjLists& lists) {
-    mesh.positionCount = static_cast<int32_t>(lists.vertices.size());
-    mesh.positions = copyToArray(lists.vertices);
-    mesh.normalCount = static_cast<int32_t>(lists.normals.size());
-    mesh.normals = copyToArray(lists.normals);
     const std::size_t vertexCount = lists.vertices.size() / 3;
     const std::size_t indexCount = vertexCount == 0 ? 0 : lists.faces.size();
-    mesh.indexCount = static_cast<int32_t>(indexCount);
-    mesh.indices = uninitialisedArray<int16_t>(indexCount);
+    allocateArrays(mesh, lists.vertices.size(), lists.normals.size(), 0, indexCount);
+    if (!lists.vertices.empty())
+        std::memcpy(mesh.positions.get(), lists.vertices.data(), lists.vertices.size() * sizeof(float));
+    if (!lists.normals.empty())
+        std::memcpy(mesh.normals.get(), lists.normals.data(), lists.normals.size() * sizeof(float));
     int16_t* indices = mesh.indices.get();
     for (std::size_t k = 0; k < indexCount; ++k) {
         const int v = lists.faces[k].vertexIndex;
@@ -532,7 +533,6 @@ void parseObjText(Mesh& mesh, std::string_view text) {
     mesh.texCoordCount = static_cast<int32_t>(lists.texCoords.size());
     mesh.hasTexCoords = !lists.texCoords.empty();
     if (mesh.hasTexCoords) {
-        mesh.texCoords = copyToArray(lists.texCoords);
         buildTexturedLayout(mesh, lists);
     } else {
         buildPlainLayout(mesh, lists);
