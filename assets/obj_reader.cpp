@@ -12,6 +12,7 @@
 //
 // Depends on: number_text (stream-extraction rules), file_bytes.
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -94,6 +95,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // and from_chars is asked). With a mantissa up to 2^24 and ten fraction
 // digits at most, both are exact floats already and float division does it.
 // False when from_chars has to decide.
+// -value by its sign bit: signs vary from number to number, and a branch on
+// them mispredicts where a flipped bit costs one instruction.
+inline float withSign(float value, bool negative) {
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(value) ^ (uint32_t{negative} << 31));
+}
+
 inline bool decimalValue(uint64_t mantissa, long fractionDigits, bool negative, float& value) {
     static constexpr double powersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -102,7 +109,7 @@ inline bool decimalValue(uint64_t mantissa, long fractionDigits, bool negative, 
         static constexpr float floatPowersOfTen[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
         const float result = static_cast<float>(mantissa) / floatPowersOfTen[fractionDigits];
-        value = negative ? -result : result;
+        value = withSign(result, negative);
         return true;
     }
     const double quotient = static_cast<double>(mantissa) / powersOfTen[fractionDigits];
@@ -111,7 +118,7 @@ inline bool decimalValue(uint64_t mantissa, long fractionDigits, bool negative, 
     // The 29 mantissa bits a float drops, at exactly one half.
     if ((bits & 0x1fffffffu) == 0x10000000u) return false;
     const float result = static_cast<float>(quotient);
-    value = negative ? -result : result;
+    value = withSign(result, negative);
     return true;
 }
 
@@ -190,8 +197,8 @@ inline const char* plainFloat(const char* p, const char* end, float& value) {
 // plain. `end` is the text end, past the line's break: a number never takes in
 // a line break, and a break where a blank belongs makes the line not plain.
 // Returns the end of the last number, or null.
-inline const char* readPlainNumberLine(const char* p, const char* end, int count, float& lastGood,
-                                       std::vector<float>& out) {
+template <int count>
+inline const char* readPlainNumberLine(const char* p, const char* end, float& lastGood, std::vector<float>& out) {
     while (*p == ' ') ++p;
     float values[3];
     for (int t = 0; t < count; ++t) {
@@ -342,11 +349,11 @@ void readLines(std::string_view text, ObjLists& lists, LastValues& last) {
         // last number is searched past for the line end.
         const char* scanned = rest;
         if (keyword.kind == LineKind::vertex) {
-            scanned = readPlainNumberLine(rest, end, 3, last.vertex, lists.vertices);
+            scanned = readPlainNumberLine<3>(rest, end, last.vertex, lists.vertices);
         } else if (keyword.kind == LineKind::normal) {
-            scanned = readPlainNumberLine(rest, end, 3, last.normal, lists.normals);
+            scanned = readPlainNumberLine<3>(rest, end, last.normal, lists.normals);
         } else if (keyword.kind == LineKind::texCoord) {
-            scanned = readPlainNumberLine(rest, end, 2, last.texCoord, lists.texCoords);
+            scanned = readPlainNumberLine<2>(rest, end, last.texCoord, lists.texCoords);
         }
         const char* const lineBreak = lineBreakFrom(scanned ? scanned : rest, end);
         const char* const next = lineBreak == end ? end : lineBreak + 1;
