@@ -10,6 +10,11 @@
 // the general path, which applies every rule and prints every message, so the
 // result is the same either way.
 //
+// Every line is scanned with a line break after it (a last line without one is
+// read from a copy that has it): digit and blank runs then stop by themselves,
+// and the plain pass tests each character once instead of also testing for the
+// end of the text.
+//
 // Depends on: number_text (stream-extraction rules), file_bytes.
 #include <algorithm>
 #include <bit>
@@ -81,6 +86,12 @@ void readNumberLine(std::string_view rest, int count, float& lastGood, const Num
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// -value by its sign bit: signs vary from number to number, and a branch on
+// them mispredicts where a flipped bit costs one instruction.
+inline float withSign(float value, bool negative) {
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(value) ^ (uint32_t{negative} << 31));
+}
+
 // The plain case of a number token: a conversion that takes a whole token
 // starting with a digit or '.' (after an optional '-') gives what the stream
 // gives. A '+', white space or "inf" first, an exponent mark without digits
@@ -95,12 +106,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // and from_chars is asked). With a mantissa up to 2^24 and ten fraction
 // digits at most, both are exact floats already and float division does it.
 // False when from_chars has to decide.
-// -value by its sign bit: signs vary from number to number, and a branch on
-// them mispredicts where a flipped bit costs one instruction.
-inline float withSign(float value, bool negative) {
-    return std::bit_cast<float>(std::bit_cast<uint32_t>(value) ^ (uint32_t{negative} << 31));
-}
-
 inline bool decimalValue(uint64_t mantissa, long fractionDigits, bool negative, float& value) {
     static constexpr double powersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -377,8 +382,8 @@ void readLines(std::string_view text, ObjLists& lists, LastValues& last) {
 }
 
 // All arrays of a mesh in one allocation: one malloc and one control block
-// instead of four, and memory that the allocator hands back whole for the next
-// model. Each array shares the block's ownership, so a copy of any of them keeps
+// instead of four, and one piece of memory the allocator can hand on whole to
+// the next model. Each array shares the block's ownership, so a copy of any of them keeps
 // it alive. The contents are left as they are: the layouts write every entry
 // themselves (clearing the memory first cost as much as filling it).
 void allocateArrays(Mesh& mesh, std::size_t positionFloats, std::size_t normalFloats, std::size_t texCoordFloats,
