@@ -1,23 +1,29 @@
-// Mip chain: box reduction of power-of-two images, level by level.
+// Mip chain: box reduction of power-of-two images, level by level, into the
+// sizes mip_levels gives.
 //
-// Depends on: texture_image (the image record).
+// Depends on: texture_image (the image record), mip_levels.
 #include "assets/mip_chain.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 
+#include "assets/mip_levels.h"
+
 namespace assets {
 
-TextureImage halveImage(const TextureImage& image) {
+namespace {
+
+// `size` is the level below the image's (the image bigger than 1 x 1).
+TextureImage halveInto(const TextureImage& image, const MipLevelSize& size) {
     TextureImage out;
-    out.width = image.width > 1 ? image.width / 2 : 1;
-    out.height = image.height > 1 ? image.height / 2 : 1;
+    out.width = size.width;
+    out.height = size.height;
     out.channels = image.channels;
     const int c = image.channels;
     const std::size_t inRow = static_cast<std::size_t>(image.width) * c;
     const std::size_t outRow = static_cast<std::size_t>(out.width) * c;
-    out.pixels.resize(outRow * out.height);
+    out.pixels.resize(size.bytes);
     const uint8_t* in = image.pixels.data();
     uint8_t* dst = out.pixels.data();
 
@@ -47,10 +53,21 @@ TextureImage halveImage(const TextureImage& image) {
     return out;
 }
 
+}  // namespace
+
+TextureImage halveImage(const TextureImage& image) {
+    const std::vector<MipLevelSize> sizes = mipLevelSizes(image.width, image.height, image.channels);
+    // A single texel has no pair to average with: it is its own next level.
+    if (sizes.size() < 2) return image;
+    return halveInto(image, sizes[1]);
+}
+
 std::vector<TextureImage> buildMipChain(TextureImage image) {
+    const std::vector<MipLevelSize> sizes = mipLevelSizes(image.width, image.height, image.channels);
     std::vector<TextureImage> chain;
+    chain.reserve(sizes.empty() ? 1 : sizes.size());
     chain.push_back(std::move(image));
-    while (chain.back().width > 1 || chain.back().height > 1) chain.push_back(halveImage(chain.back()));
+    for (std::size_t level = 1; level < sizes.size(); ++level) chain.push_back(halveInto(chain.back(), sizes[level]));
     return chain;
 }
 

@@ -12,7 +12,8 @@
 namespace assets {
 
 // The next level: sides halved (never below 1), every texel the rounded mean
-// of the texels it covers. The image must have power-of-two sides.
+// of the texels it covers. The image must have power-of-two sides; a 1 x 1
+// image is its own next level.
 TextureImage halveImage(const TextureImage& image);
 
 // Level 0 (the image itself, moved in) down to 1 x 1.

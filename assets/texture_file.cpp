@@ -5,23 +5,19 @@
 // uploaded level by level: GLU's gluBuild2DMipmaps made the same levels but
 // took more than half of the game's start-up doing it.
 //
-// Depends on: texture_image (decoding), mip_chain, file_bytes, the platform
-// layer (hasGraphics), OpenGL.
+// Depends on: texture_image (decoding), texture_size (the side cap), mip_chain,
+// file_bytes, the platform layer (hasGraphics), OpenGL.
 #include <GL/gl.h>
-
-#include <algorithm>
 
 #include "assets/assets.h"
 #include "assets/file_bytes.h"
 #include "assets/mip_chain.h"
 #include "assets/texture_file.h"
 #include "assets/texture_image.h"
+#include "assets/texture_size.h"
 #include "platform/platform.h"
 
 namespace {
-
-// The largest side we ask of any driver; bigger images are scaled down.
-constexpr int largestTextureSide = 8192;
 
 GLenum pixelFormat(int channels) {
     switch (channels) {
@@ -35,12 +31,6 @@ GLenum pixelFormat(int channels) {
 int64_t fileReads = 0;
 
 constexpr std::size_t retainedFileBytes = std::size_t{32} << 20;
-
-int largestPowerOfTwoAtMost(int value) {
-    int size = 1;
-    while (size <= value / 2) size *= 2;
-    return size;
-}
 
 }  // namespace
 
@@ -62,13 +52,10 @@ std::optional<TextureImage> readTextureImage(const std::string& path) {
     if (!readFileBuffer(path, file, maxTextureFileBytes)) return std::nullopt;
     const std::string_view bytes = file.view();
 
-    int maxSize = largestTextureSide;
-    if (platform::hasGraphics()) {
-        GLint driverMax = 0;
-        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driverMax);
-        if (driverMax > 0) maxSize = std::min(maxSize, largestPowerOfTwoAtMost(driverMax));
-    }
-    return decodeTextureImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), maxSize);
+    GLint driverMax = 0;
+    if (platform::hasGraphics()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driverMax);
+    return decodeTextureImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                              textureSideCap(driverMax));
 }
 
 void uploadTextureChain(const std::vector<TextureImage>& chain) {

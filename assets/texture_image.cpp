@@ -1,8 +1,9 @@
-// Texture image: stb_image decodes; this file refuses oversized headers before
-// any pixel memory is taken, flips the rows to bottom first, and resamples to
-// power-of-two sizes so that every driver accepts the texture and its mipmaps.
+// Texture image: stb_image decodes; this file refuses the headers texture_size
+// refuses before any pixel memory is taken, flips the rows to bottom first, and
+// resamples to the power-of-two size texture_size gives, so that every driver
+// accepts the texture and its mipmaps.
 //
-// Depends on: stb_image (implementation linked from libstb).
+// Depends on: stb_image (implementation linked from libstb), texture_size.
 #include "assets/texture_image.h"
 
 #include <stb/stb_image.h>
@@ -13,13 +14,6 @@
 #include <cstring>
 
 namespace assets {
-
-int powerOfTwoSize(int value, int maxSize) {
-    int size = 1;
-    // Grows only while the doubled size still fits under the cap.
-    while (size < value && size <= maxSize / 2) size *= 2;
-    return size;
-}
 
 TextureImage resampleImage(const TextureImage& image, int width, int height) {
     TextureImage out;
@@ -60,14 +54,14 @@ std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t 
     const int length = static_cast<int>(size);
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return std::nullopt;
-    if (width <= 0 || height <= 0 || width > maxDecodedDimension || height > maxDecodedDimension ||
-        static_cast<int64_t>(width) * height > maxDecodedPixels)
-        return std::nullopt;
+    if (!acceptedTextureSize(width, height, channels, maxSize)) return std::nullopt;
 
     stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 0);
     if (!decoded) return std::nullopt;
-    if (width <= 0 || height <= 0 || channels < 1 || channels > 4 || width > maxDecodedDimension ||
-        height > maxDecodedDimension) {
+    // stb reads the header again, and may count channels differently (a PNG's
+    // transparency chunk adds one): the pixels it handed back decide.
+    const std::optional<TextureSize> target = acceptedTextureSize(width, height, channels, maxSize);
+    if (!target) {
         stbi_image_free(decoded);
         return std::nullopt;
     }
@@ -91,9 +85,8 @@ std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t 
     image.pixels.assign(decoded, decoded + rowBytes * height);
     stbi_image_free(decoded);
 
-    const int targetWidth = powerOfTwoSize(width, maxSize);
-    const int targetHeight = powerOfTwoSize(height, maxSize);
-    if (targetWidth != width || targetHeight != height) return resampleImage(image, targetWidth, targetHeight);
+    if (target->width != width || target->height != height)
+        return resampleImage(image, target->width, target->height);
     return image;
 }
 

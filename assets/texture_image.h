@@ -9,12 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "assets/texture_size.h"
+
 namespace assets {
 
 inline constexpr std::size_t maxTextureFileBytes = std::size_t{256} << 20;
-// Larger images are refused before their pixels are decoded.
-inline constexpr int maxDecodedDimension = 16384;
-inline constexpr int64_t maxDecodedPixels = int64_t{1} << 25;
 
 struct TextureImage {
     int width = 0;
@@ -25,9 +24,6 @@ struct TextureImage {
 
 // `maxSize` caps each power-of-two side (a power of two itself, at least 1).
 std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t size, int maxSize);
-
-// Smallest power of two >= value, capped at maxSize.
-int powerOfTwoSize(int value, int maxSize);
 
 // Bilinear resample to the given size (sample centres aligned).
 TextureImage resampleImage(const TextureImage& image, int width, int height);

@@ -93,4 +93,13 @@ TEST(MipChain, EveryLevelIsTheReductionOfTheOneAboveDownToOneTexel) {
     }
 }
 
+TEST(MipChain, OneTexelHalvesToItself) {
+    // Averaging it with a neighbour would read past the only texel there is.
+    const TextureImage out = assets::halveImage(image(1, 1, 3, {7, 8, 9}));
+    EXPECT_EQ(out.width, 1);
+    EXPECT_EQ(out.height, 1);
+    EXPECT_EQ(out.channels, 3);
+    EXPECT_EQ(out.pixels, (std::vector<uint8_t>{7, 8, 9}));
+}
+
 }  // namespace
