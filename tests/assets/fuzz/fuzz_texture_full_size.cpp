@@ -13,7 +13,7 @@
 namespace {
 
 // The game's own cap (the texture file reader's largest side).
-constexpr int largestSide = 8192;
+constexpr int largestSide = assets::largestTextureSide;
 
 bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the asset fuzz targets (OBJ reader, level reader, TGA decoding capped
-# at 1024 a side, and full-size textures with their mip chain) with clang,
+# at 1024 a side, full-size textures with their mip chain, and the size
+# arithmetic of textures at every size without their pixels) with clang,
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in their own build
 # folder, then runs each one for a bounded time.
 #
@@ -25,18 +26,22 @@ flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -I"$root"
        -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
 libs=(-lstb -lGLU -lGL -lglfw)
 
-# Every source of the asset library and the platform layer it calls, built once.
+# Every source of the asset library and the platform layer it calls, built
+# again only when it or a header of its folder changed.
 objects=()
 for source in "$root"/assets/*.cpp "$root"/platform/*.cpp; do
-    object="$build/obj/$(basename "$(dirname "$source")")_$(basename "${source%.cpp}").o"
-    if [ ! -f "$object" ] || [ "$source" -nt "$object" ] || [ "$root/assets/assets.h" -nt "$object" ]; then
+    folder="$(basename "$(dirname "$source")")"
+    object="$build/obj/${folder}_$(basename "${source%.cpp}").o"
+    newest="$source"
+    for header in "$root/$folder"/*.h; do [ "$header" -nt "$newest" ] && newest="$header"; done
+    if [ ! -f "$object" ] || [ "$newest" -nt "$object" ]; then
         echo "compiling $source"
         "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$source" -o "$object"
     fi
     objects+=("$object")
 done
 
-read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_obj_reader fuzz_level_reader fuzz_tga_decode fuzz_texture_full_size}"
+read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_obj_reader fuzz_level_reader fuzz_tga_decode fuzz_texture_full_size fuzz_texture_sizes}"
 for target in "${targets[@]}"; do
     echo "linking $target"
     "$cxx" "${flags[@]}" -fsanitize=fuzzer "$here/$target.cpp" "${objects[@]}" "${libs[@]}" -o "$build/$target"
@@ -50,9 +55,10 @@ printf '\0\0\2\0\0\0\0\0\0\0\0\0\2\0\1\0\40\10\1\2\3\4\5\6\7\10' > "$build/seeds
 printf '\0\0\12\0\0\0\0\0\0\0\0\0\3\0\1\0\30\0\202\11\12\13' > "$build/seeds/tga/rgb_rle.tga"
 
 declare -A seedsOf=([fuzz_obj_reader]="$here/seeds/obj" [fuzz_level_reader]="$here/seeds/level"
-                    [fuzz_tga_decode]="$build/seeds/tga" [fuzz_texture_full_size]="$build/seeds/tga")
+                    [fuzz_tga_decode]="$build/seeds/tga" [fuzz_texture_full_size]="$build/seeds/tga"
+                    [fuzz_texture_sizes]="$here/seeds/fuzz_texture_sizes")
 declare -A maxLenOf=([fuzz_obj_reader]=65536 [fuzz_level_reader]=16384 [fuzz_tga_decode]=262144
-                     [fuzz_texture_full_size]=65536)
+                     [fuzz_texture_full_size]=65536 [fuzz_texture_sizes]=4096)
 # A full-size texture and its chain take several hundred megabytes and, on a
 # loaded machine, minutes under the sanitizers (a short file still decodes to
 # its header's size).
