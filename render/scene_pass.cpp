@@ -54,6 +54,9 @@ struct PassSettings {
     bool transparency;
     bool bufferObjects;
     const ScreenRect* confinedTo;  // the narrowed pass's box, or nullptr
+    // Only depth counts (see depthOnly). Never while a display list records:
+    // the list is replayed in the passes that draw colour too.
+    bool depthOnly;
 };
 
 // The object's own placement on top of the world placement.
@@ -131,7 +134,7 @@ void drawObject(const SceneObject& object, int i, const PassSettings& pass, cons
 
     if (!textured) {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        if (!pass.wireframe) enableTexturing();
+        if (!pass.wireframe && !pass.depthOnly) glEnable(GL_TEXTURE_2D);
     }
 }
 
@@ -156,7 +159,7 @@ void submitObjects(const PassSettings& pass) {
             }
             glDisable(GL_CULL_FACE);
             // Blended objects write no depth: priming it, they do nothing.
-            if (pass.transparency && depthOnly()) break;
+            if (pass.transparency && pass.depthOnly) break;
         }
         if (i == bounds.transparentEnd && pass.transparency) {
             applyMaterial(GlowMaterial);
@@ -178,8 +181,8 @@ void drawLevelObjects(bool lit) {
     const int count = static_cast<int>(gameObjects().size());
     // A recorded list must hold every object: it is replayed in every pass.
     const ScreenRect* confinedTo = r.useDisplayLists ? nullptr : passScissor();
-    const PassSettings pass{lit, r.wireframe, r.transparency, r.useBufferObjects && sceneBuffersUsable(count),
-                            confinedTo};
+    const PassSettings pass{lit,        r.wireframe, r.transparency, r.useBufferObjects && sceneBuffersUsable(count),
+                            confinedTo, depthOnly() && !r.useDisplayLists};
 
     if (!r.rebuildDisplayList) {
         if (sceneList != 0) glCallList(sceneList);
