@@ -181,8 +181,9 @@ void drawLevelObjects(bool lit) {
     const int count = static_cast<int>(gameObjects().size());
     // A recorded list must hold every object: it is replayed in every pass.
     const ScreenRect* confinedTo = r.useDisplayLists ? nullptr : passScissor();
-    const PassSettings pass{lit,        r.wireframe, r.transparency, r.useBufferObjects && sceneBuffersUsable(count),
-                            confinedTo, depthOnly() && !r.useDisplayLists};
+    const bool bufferObjects = r.useBufferObjects && sceneBuffersUsable(count);
+    const PassSettings pass{lit, r.wireframe, r.transparency, bufferObjects, confinedTo,
+                            depthOnly() && !r.useDisplayLists};
 
     if (!r.rebuildDisplayList) {
         if (sceneList != 0) glCallList(sceneList);
