@@ -7,8 +7,13 @@
 # or quieter during the run weighs on all of them alike; the table shows the
 # median of the rounds.
 #
+# --paths adds a second table: the game alone, switching between its fast and
+# its plain frame path every 4 frames in one process (median per frame of
+# each). Both paths meet the same load within a fraction of a second, so this
+# ratio holds steady on a busy machine where the one between runs does not.
+#
 # usage: frame_bench.sh [--build DIR] [--other FRAME_GAME] [--frames N]
-#                       [--rounds N] [--placements "start podium tv paw"]
+#                       [--rounds N] [--placements "start podium tv paw"] [--paths]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$here/../../build
@@ -16,6 +21,7 @@ other=""
 frames=300
 rounds=3
 placements="start podium tv paw"
+paths=0
 while [ $# -gt 0 ]; do
     case $1 in
         --build) build=$2; shift 2 ;;
@@ -23,6 +29,7 @@ while [ $# -gt 0 ]; do
         --frames) frames=$2; shift 2 ;;
         --rounds) rounds=$2; shift 2 ;;
         --placements) placements=$2; shift 2 ;;
+        --paths) paths=1; shift ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -102,4 +109,14 @@ for placement in $placements; do
             'BEGIN { printf "%-8s %12.2f %12s %12.3f %11s %11.1f %11s\n", p, g, "-", b, "-", g / b, "-" }'
     fi
 done
+
+if [ "$paths" = 1 ]; then
+    printf "\n%-8s %12s %12s %11s   (one process, paths switched every 4 frames)\n" placement "fast ms" "plain ms" "fast/plain"
+    for placement in $placements; do
+        log=$work/paths-$placement.log
+        (cd "$work/data" && "$game" "$placement" --frames "$frames" --interleave 4) >"$log" 2>&1 || true
+        sed -n 's/^frame-bench: .* fast_ms_per_frame \([0-9.e+-]*\) plain_ms_per_frame \([0-9.e+-]*\) .*/\1 \2/p' "$log" |
+            awk -v p="$placement" '{ printf "%-8s %12.2f %12.2f %11.2f\n", p, $1, $2, $1 / $2 }'
+    done
+fi
 echo "machine load at end: $(cut -d' ' -f1-3 /proc/loadavg)"

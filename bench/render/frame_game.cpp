@@ -6,11 +6,17 @@
 // the last frame as a picture for the same-picture test.
 //
 // usage: frame_game PLACEMENT [--frames N] [--warmup N] [--shot FILE.png] [--plain] [--lamp-open]
+//                            [--interleave N]
 //   PLACEMENT: start, podium (by the glasses), tv (the television corner),
 //              paw (the start with the paw held in view)
 //   --plain:   draw every frame by the straightforward path
 //   --lamp-open: the lamp lights the whole room, as after its task, so the
 //              car's shadow shows wherever it falls
+//   --interleave N: switch between the fast and the plain path every N frames
+//              and give the median CPU time of a frame by each; the first
+//              frame after a switch counts for neither. On a shared machine
+//              this ratio is steadier than one between two runs, since both
+//              paths meet the same load within a fraction of a second.
 //
 // It uses only what the game core offered before the frame work (state, the
 // platform backend, the windowed test game), so the same file builds against
@@ -75,7 +81,20 @@ struct Options {
     std::string shot;
     bool plain = false;
     bool lampOpen = false;
+    int interleave = 0;  // frames per turn of each path; 0: one path throughout
 };
+
+// Per-frame CPU times of the two paths while they take turns.
+struct PathTimes {
+    std::vector<double> fast, plain;
+};
+
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 // The paw halfway down its swing, shown every frame; its event never starts,
 // so it neither strikes nor leaves.
@@ -130,7 +149,36 @@ private:
     int frame = 0;
     bool done = false;
     double cpuStart = 0.0, wallStart = 0.0;
+    double frameStart = 0.0;
+    PathTimes times;
+
+    void takeTurns(int measured);
+    void reportTurns() const;
 };
+
+// Called after each swap with the number of the frame just shown (counted
+// from the first measured one): files its CPU time under its path, unless it
+// opened its path's turn, and picks the path of the next frame.
+void BenchBackend::takeTurns(int shown) {
+#if FRAME_GAME_HAS_PLAIN_PATH
+    const int n = options.interleave;
+    auto plainAt = [n](int k) { return (k / n) % 2 == 1; };
+    const double now = processSeconds();
+    if (shown >= 0 && shown % n != 0) (plainAt(shown) ? times.plain : times.fast).push_back((now - frameStart) * 1000.0);
+    frameStart = now;
+    if (shown >= -1) setPlainFramePath(plainAt(shown + 1));
+#else
+    (void)shown;
+#endif
+}
+
+void BenchBackend::reportTurns() const {
+    const double fast = medianOf(times.fast), plain = medianOf(times.plain);
+    std::cout << "frame-bench: placement " << options.placement->name << " interleaved " << options.interleave
+              << " fast_frames " << times.fast.size() << " plain_frames " << times.plain.size()
+              << " fast_ms_per_frame " << fast << " plain_ms_per_frame " << plain << " fast_per_plain "
+              << (plain > 0 ? fast / plain : 0.0) << std::endl;
+}
 
 void BenchBackend::swapBuffers() {
     const int measured = frame - options.warmup;
@@ -142,11 +190,13 @@ void BenchBackend::swapBuffers() {
             std::cout << "frame-bench: placement " << options.placement->name << " frames " << options.frames
                       << " cpu_ms_per_frame " << cpu * 1000.0 / options.frames << " wall_ms_per_frame "
                       << wall * 1000.0 / options.frames << std::endl;
+            if (options.interleave > 0) reportTurns();
         }
         done = true;
     }
     beneath.swapBuffers();
     clock += 1.0 / 30.0;
+    if (options.interleave > 0) takeTurns(measured);
     ++frame;
     if (options.placement->paw) holdPaw();
     if (frame - options.warmup == 0) {
@@ -168,6 +218,7 @@ bool parse(int argc, char** argv, Options& options) {
         else if (arg == "--shot" && hasValue) options.shot = argv[++i];
         else if (arg == "--plain") options.plain = true;
         else if (arg == "--lamp-open") options.lampOpen = true;
+        else if (arg == "--interleave" && hasValue) options.interleave = std::max(2, std::atoi(argv[++i]));
         else return false;
     }
     return true;
@@ -179,14 +230,18 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::cerr << "usage: frame_game start|podium|tv|paw [--frames N] [--warmup N] [--shot FILE.png] [--plain]"
-                     " [--lamp-open]"
+                     " [--lamp-open] [--interleave N]"
                   << std::endl;
         return 2;
     }
 #if FRAME_GAME_HAS_PLAIN_PATH
     setPlainFramePath(options.plain);
+    if (options.plain && options.interleave > 0) {
+        std::cerr << "frame_game: --plain and --interleave exclude each other" << std::endl;
+        return 2;
+    }
 #else
-    if (options.plain) {
+    if (options.plain || options.interleave > 0) {
         std::cerr << "frame_game: this build has only one frame path" << std::endl;
         return 2;
     }
