@@ -115,8 +115,13 @@ if [ "$paths" = 1 ]; then
     for placement in $placements; do
         log=$work/paths-$placement.log
         (cd "$work/data" && "$game" "$placement" --frames "$frames" --interleave 4) >"$log" 2>&1 || true
-        sed -n 's/^frame-bench: .* fast_ms_per_frame \([0-9.e+-]*\) plain_ms_per_frame \([0-9.e+-]*\) .*/\1 \2/p' "$log" |
-            awk -v p="$placement" '{ printf "%-8s %12.2f %12.2f %11.2f\n", p, $1, $2, $1 / $2 }'
+        values=$(sed -n 's/^frame-bench: .* fast_ms_per_frame \([0-9.e+-]*\) plain_ms_per_frame \([0-9.e+-]*\) .*/\1 \2/p' "$log")
+        if [ -z "$values" ]; then
+            echo "no measurement of the two paths at $placement; its last lines:" >&2
+            tail -n 5 "$log" >&2
+            continue
+        fi
+        echo "$values" | awk -v p="$placement" '{ printf "%-8s %12.2f %12.2f %11.2f\n", p, $1, $2, $1 / $2 }'
     done
 fi
 echo "machine load at end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -152,7 +152,7 @@ private:
     double frameStart = 0.0;
     PathTimes times;
 
-    void takeTurns(int measured);
+    void takeTurns(int shown);
     void reportTurns() const;
 };
 
