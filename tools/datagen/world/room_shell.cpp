@@ -187,7 +187,12 @@ void describeSurroundings(World& world) {
                  {roomLeft, y0, roomBack}, 0);
     world.add(std::move(ground));
 
-    // The hall's floor, walls and ceiling, all facing inwards.
+    // The hall's floor, walls and ceiling, all facing inwards. Over the room's
+    // own footprint the underground and the ceiling already close the view, in
+    // the same planes: there the hall's floor and ceiling would only fight
+    // them for the pixel and cost a layer of hidden pixels in every frame, so
+    // both are rings round that footprint. Each ring is four trapezoids on the
+    // eight corners alone, so no corner lies on another piece's edge.
     WorldObject surround = tiledObject("hall", paint::material("hall", paint::solid(rgb(206, 200, 188), 47, 0.03), 80),
                                        128);
     Model& m = surround.model;
@@ -195,8 +200,20 @@ void describeSurroundings(World& world) {
     const double z0 = roomBack - thick - hall, z1 = roomFront + thick + hall;
     const Vec3 a{x0, y0, z0}, b{x1, y0, z0}, c{x1, y0, z1}, d{x0, y0, z1};
     const Vec3 e{x0, y1, z0}, f{x1, y1, z0}, g{x1, y1, z1}, h{x0, y1, z1};
-    shapes::quad(m, {}, d, c, b, a, 0);  // floor, up
-    shapes::quad(m, {}, e, f, g, h, 0);  // ceiling, down
+    // ring(y, facingUp): the outer corners in floor order d, c, b, a, the inner ones below them.
+    auto ring = [&](double y, bool up) {
+        const Vec3 outer[4] = {{x0, y, z1}, {x1, y, z1}, {x1, y, z0}, {x0, y, z0}};
+        const Vec3 inner[4] = {{roomLeft, y, roomFront}, {roomRight, y, roomFront}, {roomRight, y, roomBack},
+                               {roomLeft, y, roomBack}};
+        for (int k = 0; k < 4; ++k) {
+            const int n = (k + 1) % 4;
+            // Outer edge k..n with the inner edge beside it; turned over for a ceiling.
+            if (up) shapes::quad(m, {}, outer[k], outer[n], inner[n], inner[k], 0);
+            else shapes::quad(m, {}, outer[n], outer[k], inner[k], inner[n], 0);
+        }
+    };
+    ring(y0, true);   // floor, up
+    ring(y1, false);  // ceiling, down
     shapes::quad(m, {}, a, b, f, e, 0);  // back, facing +z
     shapes::quad(m, {}, c, d, h, g, 0);  // front, facing -z
     shapes::quad(m, {}, d, a, e, h, 0);  // left, facing +x
@@ -245,8 +262,10 @@ void describeWindow(World& world) {
     f.box({x - 1, wy0, wz1 - 3}, {x + 1, wy1, wz1}, all, Collide::None);
     f.box({x - 1, wy0, (wz0 + wz1) / 2 - 1.5}, {x + 1, wy1, (wz0 + wz1) / 2 + 1.5}, all, Collide::None);
     f.box({x - 1, (wy0 + wy1) / 2 - 1.2}, {x + 1, (wy0 + wy1) / 2 + 1.2, wz1}, all, Collide::None);
-    // The window sill inside the room.
-    f.box({roomRight - 6, wy0 - 2.5, wz0 - 4}, {roomRight + 3, wy0, wz1 + 4}, all, Collide::None);
+    // The window sill inside the room, reaching into the opening: it lies on
+    // the opening's bottom, not in its plane, where the two would fight for
+    // every pixel.
+    f.box({roomRight - 6, wy0 - 2.5, wz0 - 4}, {roomRight + 3, wy0 + 0.3, wz1 + 4}, all, Collide::None);
     world.add(std::move(frame));
 
     // What lies outside: a garden in the afternoon, on a board behind the opening.

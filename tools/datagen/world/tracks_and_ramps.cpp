@@ -49,6 +49,8 @@ struct TrackPlan {
 };
 
 constexpr double trackThickness = 1.2;
+// The road is drawn this far above the piece's solid top (the car's ground).
+constexpr double roadLift = 0.02;
 
 double thicknessAt(double d) { return std::min(trackThickness, d * 0.3); }
 
@@ -113,13 +115,16 @@ void buildTrack(World& world, const TrackPlan& plan) {
         if (polygon::signedArea(outline) > 0) std::reverse(outline.begin(), outline.end());
         // Pieces lying on the ground are plain blocks; raised ones let the car pass beneath.
         const bool raised = std::min(h0 - t0, h1 - t1) > plan.baseY + 0.5;
-        b.slab(outline, topPlane, bottomPlane, orange, orange, orange, raised ? Collide::Overhang : Collide::Block,
-               raised);
+        // The road is the piece's top: a lid under it would only be drawn to
+        // be hidden, a layer of pixels in every frame that shows the track.
+        // The sides rise to the road's edge, so no gap opens between them.
+        b.coveredSlab(outline, topPlane, bottomPlane, orange, orange, raised ? Collide::Overhang : Collide::Block,
+                      raised, roadLift);
         // The drawn road: along the track in s, across it in t.
         const int first = static_cast<int>(road.vertices.size());
         for (const Vec2& q : outline) {
             const Vec2 rel = q - plan.start;
-            road.vertices.push_back({{q.x, topPlane.at(q.x, q.y) + 0.02, q.y}, dot(rel, forward),
+            road.vertices.push_back({{q.x, topPlane.at(q.x, q.y) + roadLift, q.y}, dot(rel, forward),
                                      dot(rel, right) + plan.halfWidth});
         }
         for (size_t k = 1; k + 1 < outline.size(); ++k)

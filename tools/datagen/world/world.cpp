@@ -137,6 +137,20 @@ void ObjectBuilder::box(Vec3 min, Vec3 max, const shapes::BoxPaint& paint, Colli
 
 void ObjectBuilder::slab(const std::vector<Vec2>& outline, const HeightPlane& top, const HeightPlane& bottom,
                          int topMaterial, int sideMaterial, int bottomMaterial, Collide collide, bool withBottom) {
+    drawSlab(outline, top, bottom, topMaterial, sideMaterial, bottomMaterial, withBottom, true, 0);
+    if (collide != Collide::None) solid(outline, top, bottom, collide);
+}
+
+void ObjectBuilder::coveredSlab(const std::vector<Vec2>& outline, const HeightPlane& top, const HeightPlane& bottom,
+                                int sideMaterial, int bottomMaterial, Collide collide, bool withBottom,
+                                double coverLift) {
+    drawSlab(outline, top, bottom, sideMaterial, sideMaterial, bottomMaterial, withBottom, false, coverLift);
+    if (collide != Collide::None) solid(outline, top, bottom, collide);
+}
+
+void ObjectBuilder::drawSlab(const std::vector<Vec2>& outline, const HeightPlane& top, const HeightPlane& bottom,
+                             int topMaterial, int sideMaterial, int bottomMaterial, bool withBottom, bool withTop,
+                             double sideLift) {
     const size_t n = outline.size();
     if (n < 3) throw std::invalid_argument("a slab needs three corners");
     // Drawn: a top and a bottom following their planes, and the sides between.
@@ -176,13 +190,13 @@ void ObjectBuilder::slab(const std::vector<Vec2>& outline, const HeightPlane& to
         p.shade = faceShade(sum);
         m.patches.push_back(std::move(p));
     };
-    push(lid);
+    if (withTop) push(lid);
     if (withBottom) push(base);
     for (size_t i = 0; i < n; ++i) {
         Vec2 a = outline[i], b = outline[(i + 1) % n];
         if (!upward) std::swap(a, b);
         const Vec3 a0{a.x, bottom.at(a.x, a.y), a.y}, b0{b.x, bottom.at(b.x, b.y), b.y};
-        const Vec3 a1{a.x, top.at(a.x, a.y), a.y}, b1{b.x, top.at(b.x, b.y), b.y};
+        const Vec3 a1{a.x, top.at(a.x, a.y) + sideLift, a.y}, b1{b.x, top.at(b.x, b.y) + sideLift, b.y};
         Patch side;
         side.material = sideMaterial;
         const double run = length(b - a);
@@ -192,7 +206,6 @@ void ObjectBuilder::slab(const std::vector<Vec2>& outline, const HeightPlane& to
         side.triangles = {0, 1, 2, 0, 2, 3};
         push(side);
     }
-    if (collide != Collide::None) solid(outline, top, bottom, collide);
 }
 
 void ObjectBuilder::cylinder(Vec3 baseCentre, double radius, double height, int segments, int side, int top,

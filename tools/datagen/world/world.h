@@ -68,9 +68,13 @@ public:
     // A box (in the frame `local`, which may turn about y and scale).
     void box(Vec3 min, Vec3 max, const shapes::BoxPaint& paint, Collide collide, const Transform& local = {});
     // A prism over a convex outline (x, z in the object's frame) whose top and
-    // bottom are planes: a ramp, a wedge, a piece of track.
+    // bottom are planes: a ramp, a wedge, a piece of track. Where another
+    // object draws the top (a track's road, laid `coverLift` above the plane),
+    // the slab draws none and its sides rise to meet that surface's edge.
     void slab(const std::vector<Vec2>& outline, const HeightPlane& top, const HeightPlane& bottom, int topMaterial,
               int sideMaterial, int bottomMaterial, Collide collide, bool withBottom = true);
+    void coveredSlab(const std::vector<Vec2>& outline, const HeightPlane& top, const HeightPlane& bottom,
+                     int sideMaterial, int bottomMaterial, Collide collide, bool withBottom, double coverLift);
     // A vertical cylinder; its solid is a 12-sided prism.
     void cylinder(Vec3 baseCentre, double radius, double height, int segments, int side, int top, int bottom,
                   Collide collide);
@@ -78,6 +82,9 @@ public:
     void solid(const std::vector<Vec2>& outline, const HeightPlane& top, const HeightPlane& bottom, Collide collide);
 
 private:
+    void drawSlab(const std::vector<Vec2>& outline, const HeightPlane& top, const HeightPlane& bottom, int topMaterial,
+                  int sideMaterial, int bottomMaterial, bool withBottom, bool withTop, double sideLift);
+
     WorldObject& object;
     Transform place;
 };

@@ -1,0 +1,198 @@
+// The large surfaces that close the room's view (its walls and ceiling, the
+// underground below the floors, the hall beyond the walls) share no patch of
+// a plane with another opaque object, facing the same way. Where one did, the
+// depth test picked the pixel by rounding, so the picture there flickered
+// between the two, and every frame drew a layer of pixels nobody could see.
+// A surface meant to sit on another is lifted off it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "assets/level_file.h"
+#include "assets/mesh.h"
+#include "tests/world/world_data.h"
+
+namespace {
+
+struct V3 {
+    double x, y, z;
+};
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+struct P2 {
+    double u, v;
+};
+using Polygon = std::vector<P2>;
+
+double cross2(P2 o, P2 a, P2 b) { return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u); }
+
+double area(const Polygon& p) {
+    double sum = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const P2 a = p[i], b = p[(i + 1) % p.size()];
+        sum += a.u * b.v - b.u * a.v;
+    }
+    return std::abs(sum) / 2;
+}
+
+// The part of `subject` inside the convex, counter-clockwise `clip`.
+Polygon clipTo(Polygon subject, const Polygon& clip) {
+    for (size_t e = 0; e < clip.size() && !subject.empty(); ++e) {
+        const P2 a = clip[e], b = clip[(e + 1) % clip.size()];
+        Polygon out;
+        for (size_t i = 0; i < subject.size(); ++i) {
+            const P2 p = subject[i], q = subject[(i + 1) % subject.size()];
+            const double sp = cross2(a, b, p), sq = cross2(a, b, q);
+            if (sp >= 0) out.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) {
+                const double t = sp / (sp - sq);
+                out.push_back({p.u + t * (q.u - p.u), p.v + t * (q.v - p.v)});
+            }
+        }
+        subject = std::move(out);
+    }
+    return subject;
+}
+
+// A face of the level in world coordinates, by the plane it lies in.
+struct Face {
+    int object;
+    std::array<V3, 3> corners;
+    V3 normal;  // unit
+    double offset;
+};
+
+// The plane's key: its normal and distance from the origin, rounded. Faces in
+// one plane can round to neighbouring distances, so neighbours are compared too.
+using PlaneKey = std::tuple<long, long, long, long>;
+PlaneKey keyOf(const Face& f, long offsetStep = 0) {
+    return {std::lround(f.normal.x * 1000), std::lround(f.normal.y * 1000), std::lround(f.normal.z * 1000),
+            std::lround(f.offset * 100) + offsetStep};
+}
+
+// The face seen along its normal, counter-clockwise.
+Polygon flatten(const Face& f) {
+    const V3 n = f.normal;
+    const V3 helper = std::abs(n.x) < 0.9 ? V3{1, 0, 0} : V3{0, 1, 0};
+    const V3 u = cross(helper, n), v = cross(n, u);
+    Polygon p;
+    for (const V3& c : f.corners) p.push_back({dot(c, u), dot(c, v)});
+    if (cross2(p[0], p[1], p[2]) < 0) std::swap(p[1], p[2]);
+    return p;
+}
+
+// The renderer's placement: translate, turn about y, then about z, then scale.
+V3 place(const SceneObject& o, V3 p) {
+    const double s = o.scale;
+    p = {p.x * s, p.y * s, p.z * s};
+    const double rz = o.rotationZ * M_PI / 180, ry = o.rotationY * M_PI / 180;
+    p = {p.x * std::cos(rz) - p.y * std::sin(rz), p.x * std::sin(rz) + p.y * std::cos(rz), p.z};
+    p = {p.x * std::cos(ry) + p.z * std::sin(ry), p.y, -p.x * std::sin(ry) + p.z * std::cos(ry)};
+    return {p.x + o.position[0], p.y + o.position[1], p.z + o.position[2]};
+}
+
+struct Level {
+    assets::LevelFile file;
+    std::vector<Face> faces;
+};
+
+Level readOpaqueFaces(const std::string& root) {
+    std::ifstream in(root + "/levels/Level.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Level level{assets::parseLevelText(text), {}};
+    for (int i = 0; i < level.file.opaqueEnd; ++i) {
+        const SceneObject& o = level.file.objects[i];
+        const Mesh mesh = loadMesh(root + "/models/" + level.file.modelNames[i]);
+        for (int t = 0; t + 2 < mesh.indexCount; t += 3) {
+            Face f{i, {}, {}, 0};
+            for (int k = 0; k < 3; ++k) {
+                const float* p = &mesh.positions[3 * mesh.indices[t + k]];
+                f.corners[k] = place(o, {p[0], p[1], p[2]});
+            }
+            const V3 n = cross(f.corners[1] - f.corners[0], f.corners[2] - f.corners[0]);
+            const double length = std::sqrt(dot(n, n));
+            if (!(length > 1e-9)) continue;
+            f.normal = {n.x / length, n.y / length, n.z / length};
+            f.offset = dot(f.normal, f.corners[0]);
+            level.faces.push_back(f);
+        }
+    }
+    return level;
+}
+
+// Pairs of objects whose faces share more than `minArea` of one plane.
+std::map<std::pair<std::string, std::string>, double> sharedPlanes(const Level& level, double minArea) {
+    std::map<PlaneKey, std::vector<int>> byPlane;
+    for (int i = 0; i < static_cast<int>(level.faces.size()); ++i) byPlane[keyOf(level.faces[i])].push_back(i);
+    std::map<std::pair<std::string, std::string>, double> shared;
+    for (int i = 0; i < static_cast<int>(level.faces.size()); ++i) {
+        const Face& a = level.faces[i];
+        const Polygon pa = flatten(a);
+        for (long step = -1; step <= 1; ++step) {
+            const auto bucket = byPlane.find(keyOf(a, step));
+            if (bucket == byPlane.end()) continue;
+            for (int j : bucket->second) {
+                const Face& b = level.faces[j];
+                if (b.object <= a.object || std::abs(b.offset - a.offset) > 0.005) continue;
+                const double overlap = area(clipTo(flatten(b), pa));
+                if (overlap <= minArea) continue;
+                const std::string& nameA = level.file.textureNames[a.object];
+                const std::string& nameB = level.file.textureNames[b.object];
+                shared[{nameA, nameB}] += overlap;
+            }
+        }
+    }
+    return shared;
+}
+
+TEST(WorldSurfaces, ClipTableCases) {
+    const Polygon square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    struct Case {
+        const char* what;
+        Polygon subject;
+        double expected;
+    };
+    const Case cases[] = {
+        {"inside", {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}}, 0.5},
+        {"half over an edge", {{1, 0}, {3, 0}, {3, 2}, {1, 2}}, 2.0},
+        {"outside", {{3, 3}, {4, 3}, {4, 4}}, 0.0},
+        {"touching a corner only", {{2, 2}, {3, 2}, {3, 3}}, 0.0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(area(clipTo(c.subject, square)), c.expected, 1e-9) << c.what;
+}
+
+bool closesTheView(const std::string& texture) {
+    for (const char* name : {"obj_textures/room_walls.tga", "obj_textures/room_ceiling.tga",
+                             "obj_textures/room_underground.tga", "obj_textures/room_hall.tga"})
+        if (texture == name) return true;
+    return false;
+}
+
+TEST(WorldSurfaces, TheRoomsClosingSurfacesShareNoPlaneWithAnotherObject) {
+    const std::string& root = worldDataFolder();
+    ASSERT_FALSE(root.empty());
+    const Level level = readOpaqueFaces(root);
+    ASSERT_GT(level.faces.size(), 1000u);
+    int closing = 0;
+    for (int i = 0; i < level.file.opaqueEnd; ++i) closing += closesTheView(level.file.textureNames[i]);
+    ASSERT_EQ(closing, 4);
+    // A hundredth of a square unit: a sliver where two pieces merely touch.
+    for (const auto& [names, overlap] : sharedPlanes(level, 0.01))
+        if (closesTheView(names.first) || closesTheView(names.second))
+            ADD_FAILURE() << names.first << " and " << names.second << " share " << overlap
+                          << " square units of one plane, facing the same way";
+}
+
+}  // namespace
