@@ -2,7 +2,8 @@
 # CPU time per frame of the real game at four fixed placements, measured over
 # every thread of the process (Mesa's rasteriser workers included), against a
 # clear-and-swap program with the same framebuffer and, when given one,
-# another build of the frame game (an older commit: see build_other.sh).
+# another build of the frame game (an older commit: see build_other.sh), which
+# plays on its own commit's data when its build has a data folder.
 # The three programs take turns in every round, so a machine that gets busier
 # or quieter during the run weighs on all of them alike; the table shows the
 # median of the rounds.
@@ -49,10 +50,20 @@ cleanup() {
 trap cleanup EXIT
 
 # The game's data without the intro film, which would only delay each start.
-mkdir -p "$work/data"
-for entry in "$build/data"/*; do
-    [ "$(basename "$entry")" = video ] || ln -s "$entry" "$work/data/"
-done
+# data_folder FROM TO
+data_folder() {
+    mkdir -p "$2"
+    for entry in "$1"/*; do
+        [ "$(basename "$entry")" = video ] || ln -s "$entry" "$2/"
+    done
+}
+data_folder "$build/data" "$work/data"
+# The other build's own data: bench/render/frame_game lies three folders below its build.
+other_data=$work/data
+if [ -n "$other" ] && [ -d "$(dirname "$other")/../../data/levels" ]; then
+    other_data=$work/other-data
+    data_folder "$(readlink -f "$(dirname "$other")/../../data")" "$other_data"
+fi
 
 # A display of our own, numbered by the server itself.
 exec 3<> "$work/display"
@@ -67,11 +78,11 @@ done
 export DISPLAY=:$(head -n 1 "$work/display")
 export ALSOFT_DRIVERS=null
 
-# measure LABEL COMMAND...: runs it in the data folder, prints its ms per frame.
+# measure LABEL DATA COMMAND...: runs it in the data folder, prints its ms per frame.
 measure() {
-    local label=$1 log=$work/$1.log value
-    shift
-    (cd "$work/data" && "$@") >"$log" 2>&1 || true
+    local label=$1 data=$2 log=$work/$1.log value
+    shift 2
+    (cd "$data" && "$@") >"$log" 2>&1 || true
     value=$(sed -n 's/^frame-bench: .* cpu_ms_per_frame \([0-9.e+-]*\) .*/\1/p' "$log" | tail -n 1)
     if [ -z "$value" ]; then
         echo "no measurement from $label; its last lines:" >&2
@@ -85,13 +96,14 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 echo "frame benchmark: $frames frames per run, $rounds rounds, 1024 x 768, $(nproc) cores"
 echo "game:  $game"
-[ -n "$other" ] && echo "other: $other"
+[ -n "$other" ] && echo "other: $other (data: $(readlink -f "$other_data/levels/.." 2>/dev/null || echo "$other_data"))"
 echo "machine load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 for round in $(seq "$rounds"); do
     for placement in $placements; do
-        measure "game-$placement" "$game" "$placement" --frames "$frames" >>"$work/game-$placement.values"
-        [ -n "$other" ] && measure "other-$placement" "$other" "$placement" --frames "$frames" >>"$work/other-$placement.values"
-        measure "baseline" "$baseline" --frames "$frames" >>"$work/baseline-$placement.values"
+        measure "game-$placement" "$work/data" "$game" "$placement" --frames "$frames" >>"$work/game-$placement.values"
+        [ -n "$other" ] && measure "other-$placement" "$other_data" "$other" "$placement" --frames "$frames" \
+            >>"$work/other-$placement.values"
+        measure "baseline" "$work/data" "$baseline" --frames "$frames" >>"$work/baseline-$placement.values"
     done
     echo "round $round done (load $(cut -d' ' -f1-3 /proc/loadavg))"
 done
