@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     if (!found) {
         std::cerr << "roomdrive: the game's data was not found (a folder holding levels/Level.txt, models/, sound/ and "
                      "video/). Looked in:\n";
-        for (const Place& place : places) std::cerr << "  " << place.folder.string() << "  (" << place.how << ")\n";
+        for (const Place& place : places) std::cerr << "  " << place.folder.string() << " (" << place.how << ")\n";
         std::cerr << "Name the data folder with --data-dir DIR or the environment variable ROOMDRIVE_DATA_DIR.\n";
         return 1;
     }
