@@ -3,8 +3,8 @@
 # `cpack -G DEB` give the same files; the package's dependencies come from
 # dpkg-shlibdeps; the desktop entry, the metainfo and the package pass their
 # validators (lintian: no error); every icon has its size; the manual page
-# renders without a warning. Leaves both trees in STAGE (dest/ and deb/) for
-# the real-window test of the installed launcher.
+# renders without a warning. Leaves the unpacked package in STAGE/deb for the
+# real-window test of the installed launcher.
 # usage: package_test.sh BUILD_DIR STAGE APP_ID
 set -u
 build=$1 stage=$2 app_id=$3
@@ -54,6 +54,16 @@ done
 [ "$(dpkg-deb -f "$deb" Version)" = "$("$build/roomdrive" --version | cut -d' ' -f2)-1" ] ||
     fail "package version $(dpkg-deb -f "$deb" Version) is not the launcher's $("$build/roomdrive" --version)"
 
+# The version written by hand in the manual page, the metainfo's latest
+# release and the changelog is the project's.
+version=$("$build/roomdrive" --version | cut -d' ' -f2)
+zcat "$root/share/man/man6/roomdrive.6.gz" | grep -q "^\.TH ROOMDRIVE 6 .* \"Roomdrive $version\"" ||
+    fail "the manual page is not of version $version"
+grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metainfo's releases lack $version"
+zcat "$root/share/doc/roomdrive/changelog.Debian.gz" | head -n 1 | grep -q "^roomdrive ($version-1)" ||
+    fail "the changelog does not start with $version-1"
+
 desktop-file-validate "$root/share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 grep -qx "Icon=$app_id" "$root/share/applications/$app_id.desktop" || fail "the desktop entry names another icon"
@@ -77,5 +87,6 @@ echo "lintian: $((SECONDS - start)) s"
 grep -v "running with root privileges" "$stage/lintian.log"
 grep -q "^E: " "$stage/lintian.log" && fail "lintian reports errors"
 
+rm -rf "$stage/dest"  # the unpacked package is what the real-window test plays
 [ "$FAILED" = 0 ] && echo "ok: installed, packaged, validated"
 exit "$FAILED"
