@@ -11,8 +11,8 @@ install_missing_packages
 
 build=build
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
-# Only what playing needs; the tests are built by ./test.sh.
-cmake --build "$build" -j"$(nproc)" --target game game_novbo game_fullscreen demo gamedata
+# Only what playing and installing need; the tests are built by ./test.sh.
+cmake --build "$build" -j"$(nproc)" --target game game_novbo game_fullscreen demo gamedata roomdrive packaging_files
 
 data="$build/data"
 mkdir -p "$data"

@@ -10,9 +10,10 @@
 #
 # ROOMDRIVE_RELEASE=0 skips the first half, ROOMDRIVE_SANITIZE=0 the second;
 # ROOMDRIVE_BUILD_DIR and ROOMDRIVE_SANITIZE_DIR name other build folders.
-# The real-window tests run in the
-# Release half only: Mesa's software driver leaves a small allocation behind
-# when it is unloaded at exit, which LeakSanitizer would report.
+# The real-window tests (CTest label "display": `./test.sh -LE display` leaves
+# them out on a machine without X) run in the Release half only: Mesa's
+# software driver leaves a small allocation behind when it is unloaded at
+# exit, which LeakSanitizer would report.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -27,7 +28,9 @@ jobs="$(nproc)"
 if [ "${ROOMDRIVE_RELEASE:-1}" != 0 ]; then
     release_start=$SECONDS
     build="${ROOMDRIVE_BUILD_DIR:-build}"
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+    # The benchmarks are built too (a plain configure leaves them out): one
+    # test compares the frame benchmark's two drawing paths.
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DROOMDRIVE_BENCH=ON "${launcher[@]}"
     cmake --build "$build" -j"$jobs"
     ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"
     echo "Release build and tests: $((SECONDS - release_start)) s"

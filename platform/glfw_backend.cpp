@@ -1,11 +1,14 @@
 // GLFW 3 backend: one window with a legacy OpenGL context, GLFW 2 key codes at
 // the border, GLFW 2 behaviour where the game relies on it (events are polled
-// inside the buffer swap, key repeats are not reported).
+// inside the buffer swap, key repeats are not reported). Gamepads are read
+// after every event poll and reach the game as the keys they stand for.
 #include <GLFW/glfw3.h>
 
 #include <iostream>
 
+#include "platform/gamepad.h"
 #include "platform/platform.h"
+#include "platform/window_icon.h"
 
 namespace platform {
 namespace {
@@ -24,6 +27,10 @@ constexpr KeyPair specialKeys[] = {
     {GLFW_KEY_F7, keyF(7)},    {GLFW_KEY_F8, keyF(8)},     {GLFW_KEY_F9, keyF(9)},
     {GLFW_KEY_F10, keyF(10)},  {GLFW_KEY_F11, keyF(11)},
 };
+
+static_assert(PadButtonCount == GLFW_GAMEPAD_BUTTON_LAST + 1 && PadDpadLeft == GLFW_GAMEPAD_BUTTON_DPAD_LEFT &&
+              PadBack == GLFW_GAMEPAD_BUTTON_BACK && PadY == GLFW_GAMEPAD_BUTTON_Y);
+static_assert(PadAxisCount == GLFW_GAMEPAD_AXIS_LAST + 1 && PadRightTrigger == GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER);
 
 // Printable keys have the same code in both generations (their ASCII value).
 bool isPrintable(int code) { return code >= GLFW_KEY_SPACE && code <= GLFW_KEY_GRAVE_ACCENT; }
@@ -50,8 +57,13 @@ public:
             const char* description = nullptr;
             glfwGetError(&description);
             if (description) std::cout << "GLFW: " << description << std::endl;
+            return false;
         }
-        return ok;
+        // Pads plugged in before the start, then as they come and go (GLFW
+        // reports that from inside the event poll).
+        for (int jid = 0; jid <= GLFW_JOYSTICK_LAST; ++jid) padPlugged[jid] = glfwJoystickPresent(jid) == GLFW_TRUE;
+        glfwSetJoystickCallback(onJoystick);
+        return true;
     }
 
     VideoMode desktopMode() override {
@@ -76,9 +88,14 @@ public:
         // The frame follows the framebuffer's size, so the player (or a tiling
         // window manager, which resizes every new window) may change it.
         glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+        // Without these GLFW names the window's class after its title; the
+        // desktop entry finds the window by this class (StartupWMClass).
+        glfwWindowHintString(GLFW_X11_CLASS_NAME, windowClassName);
+        glfwWindowHintString(GLFW_X11_INSTANCE_NAME, windowInstanceName);
         GLFWmonitor* monitor = mode == WindowMode::Fullscreen ? glfwGetPrimaryMonitor() : nullptr;
         window = glfwCreateWindow(width, height, "Roomdrive", monitor, nullptr);
         if (!window) return false;
+        setWindowIcon(window);
         glfwMakeContextCurrent(window);
         // A key tapped between two polls still reads as pressed at the next
         // poll: frames can be slower than a quick tap (Escape, a short W).
@@ -94,6 +111,7 @@ public:
     int key(int gameKey) override {
         int code = toGlfw3Key(gameKey);
         if (!window || code < 0) return Release;
+        if (padHolds(padHeld, gameKey)) return Press;
         return glfwGetKey(window, code) == GLFW_PRESS ? Press : Release;
     }
 
@@ -110,6 +128,7 @@ public:
         if (!window) return;
         glfwSwapBuffers(window);
         glfwPollEvents();
+        readGamepads();
     }
 
     void* procAddress(const char* name) override {
@@ -117,8 +136,10 @@ public:
     }
 
     void terminate() override {
+        glfwSetJoystickCallback(nullptr);
         glfwTerminate();
         window = nullptr;
+        padHeld = {};
     }
 
     bool hasGraphics() override { return window != nullptr; }
@@ -134,6 +155,26 @@ public:
     }
 
 private:
+    // Every pad plugged in that GLFW's mapping database knows counts; a
+    // joystick it does not know gives no state and is passed over.
+    void readGamepads() {
+        PadKeyBits held = 0;
+        for (int jid = 0; jid <= GLFW_JOYSTICK_LAST; ++jid) {
+            GLFWgamepadstate raw;
+            if (!padPlugged[jid] || !glfwGetGamepadState(jid, &raw)) continue;
+            GamepadState state;
+            for (int i = 0; i < PadButtonCount; ++i) state.buttons[i] = raw.buttons[i] == GLFW_PRESS;
+            for (int i = 0; i < PadAxisCount; ++i) state.axes[i] = raw.axes[i];
+            held |= keysHeldOn(state);
+        }
+        updateGamepadKeys(padHeld, held);
+    }
+
+    static void onJoystick(int jid, int event) {
+        if (jid < 0 || jid > GLFW_JOYSTICK_LAST) return;
+        static_cast<GlfwBackend&>(glfwBackend()).padPlugged[jid] = event == GLFW_CONNECTED;
+    }
+
     static void onKey(GLFWwindow*, int key, int, int action, int) {
         if (action == GLFW_REPEAT) return;
         int gameKey = toGameKey(key);
@@ -149,6 +190,8 @@ private:
     }
 
     GLFWwindow* window = nullptr;
+    bool padPlugged[GLFW_JOYSTICK_LAST + 1] = {};
+    GamepadKeys padHeld;
 };
 
 }  // namespace

@@ -34,6 +34,12 @@ void HeadlessBackend::click(int button, double at) {
     events.push_back({at, EventKind::MouseButton, button, Release, false});
 }
 
+void HeadlessBackend::setGamepad(int pad, const GamepadState& state, double at) {
+    padChanges.push_back({at, pad, true, state, false});
+}
+
+void HeadlessBackend::unplugGamepad(int pad, double at) { padChanges.push_back({at, pad, false, {}, false}); }
+
 bool HeadlessBackend::init() {
     initialised = true;
     clock = 0.0;
@@ -52,6 +58,7 @@ double HeadlessBackend::time() {
 }
 
 int HeadlessBackend::key(int key) {
+    if (padHolds(padHeld, key)) return Press;
     for (const Hold& h : holds)
         if (h.key == key && clock >= h.from && clock < h.to) return Press;
     return Release;
@@ -65,6 +72,28 @@ void HeadlessBackend::mousePosition(int& x, int& y) {
 void HeadlessBackend::swapBuffers() {
     clock += frameDuration;
     deliverDueEvents();
+    readGamepads();
+}
+
+void HeadlessBackend::readGamepads() {
+    std::vector<PadChange*> due;
+    for (PadChange& change : padChanges)
+        if (!change.applied && change.at <= clock) due.push_back(&change);
+    std::stable_sort(due.begin(), due.end(), [](const PadChange* l, const PadChange* r) { return l->at < r->at; });
+    for (PadChange* change : due) {
+        change->applied = true;
+        auto pad = std::find_if(pads.begin(), pads.end(), [&](const Pad& p) { return p.id == change->pad; });
+        if (!change->plugged) {
+            if (pad != pads.end()) pads.erase(pad);
+        } else if (pad != pads.end()) {
+            pad->state = change->state;
+        } else {
+            pads.push_back({change->pad, change->state});
+        }
+    }
+    PadKeyBits held = 0;
+    for (const Pad& pad : pads) held |= keysHeldOn(pad.state);
+    updateGamepadKeys(padHeld, held);
 }
 
 void HeadlessBackend::deliverDueEvents() {

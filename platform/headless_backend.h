@@ -11,10 +11,19 @@
 // Held keys answer key polls while the clock is inside their interval; every
 // hold and press also reaches the key callback as press and release events at
 // the first buffer swap at or after their time, as a real window would report.
+//
+// Gamepads are scripted as states that take effect at the first buffer swap
+// at or after their time, as the GLFW backend reads them after each event poll:
+//
+//     GamepadState pad;
+//     pad.axes[PadLeftX] = -0.8f;
+//     backend.setGamepad(0, pad, 2.0);        // pad 0 plugged in (or changed) at 2.0 s
+//     backend.unplugGamepad(0, 5.0);          // and pulled out at 5.0 s
 #pragma once
 
 #include <vector>
 
+#include "platform/gamepad.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -32,6 +41,8 @@ public:
     void press(int key, double at);
     void moveMouse(int x, int y, double at);
     void click(int button, double at);  // press and release of a mouse button
+    void setGamepad(int pad, const GamepadState& state, double at);
+    void unplugGamepad(int pad, double at);
     void setDesktopMode(VideoMode mode) { desktop = mode; }
     void closeWindow() { opened = false; }
 
@@ -60,7 +71,20 @@ private:
         double from, to;
     };
 
+    struct PadChange {
+        double at;
+        int pad;
+        bool plugged;
+        GamepadState state;
+        bool applied;
+    };
+    struct Pad {
+        int id;
+        GamepadState state;
+    };
+
     void deliverDueEvents();
+    void readGamepads();
 
     double frameDuration;
     double clock = 0.0;
@@ -70,6 +94,9 @@ private:
     int mouseX = 0, mouseY = 0;
     std::vector<Hold> holds;
     std::vector<Event> events;
+    std::vector<PadChange> padChanges;
+    std::vector<Pad> pads;  // plugged in now
+    GamepadKeys padHeld;
 };
 
 }  // namespace platform

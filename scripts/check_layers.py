@@ -10,7 +10,9 @@ fails, naming the file, the line and the include, when
     folder that belongs to no layer,
   - folders include each other in a loop (two folders of one layer, say),
   - the data generator (tools/datagen/) includes anything outside itself: it
-    needs no window and no game rules.
+    needs no window and no game rules,
+  - the launcher (launcher/) includes anything outside itself: it is a
+    program of its own that starts the game's builds.
 
     scripts/check_layers.py [SOURCE_ROOT]
 """
@@ -27,7 +29,7 @@ LAYERS = [
     ("shell", ["shell"]),
 ]
 # Folders outside the layers that must stand alone.
-STANDALONE = ["tools/datagen"]
+STANDALONE = ["tools/datagen", "launcher"]
 SOURCE_SUFFIXES = {".cpp", ".h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 

@@ -8,6 +8,7 @@ ROOMDRIVE_PACKAGES=(
     libgtest-dev libbenchmark-dev libtinyobjloader-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils x11-apps imagemagick bc python3
+    dpkg-dev file lintian desktop-file-utils appstream groff-base
 )
 
 install_missing_packages() {

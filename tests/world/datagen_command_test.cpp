@@ -42,7 +42,7 @@ TEST(DatagenCommand, RefusesOptionsAndUnknownPartsWithoutWriting) {
     };
     const Case cases[] = {
         {"help", "--help", 0, "usage: datagen DATA_FOLDER [PART...]"},
-        {"short help", "-h", 0, "parts: hud sounds vehicles video world"},
+        {"short help", "-h", 0, "parts: hud icons sounds vehicles video world"},
         {"another option", "-v out", 2, "usage: datagen"},
         {"no folder", "", 2, "usage: datagen"},
         {"a misspelt part", "out wrld", 2, "datagen: no part named wrld"},
