@@ -31,11 +31,11 @@ void leaveFixture() {
     MissionTable& table = missionTable();
     CarState& car = gameState().car;
     if (state.radioMode) {
-        table.targets[radioTargetIndex].suppressed = true;
+        table.targets[target::radio].suppressed = true;
         state.radioMode = false;
         car.speed = 0;
     } else if (state.recordMode) {
-        table.targets[recordTargetIndex].suppressed = true;
+        table.targets[target::record].suppressed = true;
         state.recordMode = false;
         car.speed = 0;
     }
@@ -54,6 +54,6 @@ void leaveFixture() {
 
 void clearFixtureSuppression() {
     MissionTable& table = missionTable();
-    table.targets[radioTargetIndex].suppressed = false;
-    table.targets[recordTargetIndex].suppressed = false;
+    table.targets[target::radio].suppressed = false;
+    table.targets[target::record].suppressed = false;
 }

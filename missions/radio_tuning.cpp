@@ -34,9 +34,7 @@ void turnDial(MissionState& state) {
 }
 
 void finishTuning(MissionState& state) {
-    missionProgress().flags[RadioTuned] = true;
-    addScore(1000);
-    announceReward(3, 0.3);
+    completeTask(RadioTuned);
     state.radioMode = false;
     endCloseUp();
     hud().fixtureOverlay = FixtureOverlay::None;

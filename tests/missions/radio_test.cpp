@@ -156,11 +156,11 @@ TEST_F(RadioTuning, TabLeavesAndTheRadioStaysSilentUntilTheCarLeavesTheCube) {
 TEST_F(RadioTuning, TheZKeyLiftsTheSuppressionOfBothFixtures) {
     game.press(platform::KeyTab, game.now());
     game.frame();
-    missionTable().targets[recordTargetIndex].suppressed = true;
+    missionTable().targets[target::record].suppressed = true;
     game.press('Z', game.now());
     game.frame();
     EXPECT_FALSE(missionTable().targets[radio].suppressed);
-    EXPECT_FALSE(missionTable().targets[recordTargetIndex].suppressed);
+    EXPECT_FALSE(missionTable().targets[target::record].suppressed);
     EXPECT_FLOAT_EQ(game.car().x, 0.0f);
     EXPECT_FLOAT_EQ(game.car().z, -15.0f);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const int recordTarget = recordTargetIndex;
+const int recordTarget = target::record;
 
 void enterRecordPlayer(MissionGame& game, float heading = 210.0f) {
     useObjects({missionObjectNamed(names::record)});
