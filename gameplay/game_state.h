@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/mipmap_mode.h"
+#include "gameplay/car_tuning.h"
 
 struct SceneObject;
 
@@ -35,11 +36,12 @@ enum Wheel : int { FrontLeft = 0, FrontRight = 1, RearLeft = 2, RearRight = 3 };
 enum DrivingInput : int { NoInput = -1, InputLeft = 0, InputRight = 1, InputForward = 2, InputBack = 3 };
 
 struct CarState {
-    float x = 0.0f, y = 0.0f, z = -15.0f;  // rear-left wheel's ground point
-    float heading = 0.0f;                  // degrees; 0 faces -z, growing turns towards +x
+    // The rear-left wheel's ground point.
+    float x = tuning::startPlacement.x, y = tuning::startPlacement.y, z = tuning::startPlacement.z;
+    float heading = tuning::startPlacement.heading;  // degrees; 0 faces -z, growing turns towards +x
     int speed = 0;                         // distance per frame = speed * 0.001 / frameFactor
-    int accelerationStep = 50;
-    int topSpeed = 1000;
+    int accelerationStep = tuning::accelerationStep;
+    int topSpeed = tuning::topSpeed;
     int boostLevel = 0;
     bool boosted = false;
     float turnRate = 0.0f;                 // degrees per frame at frame factor 1
@@ -151,13 +153,6 @@ inline constexpr double inputStepInterval = 0.02;
 inline constexpr int calibrationSkipFrames = 10;
 inline constexpr int calibrationSamples = 10;
 inline constexpr double frameCapSlack = 15.0;
-// Doubles, like the motion formulas they enter: as floats the probes would sit
-// a float step off the wheel positions and read a different height on slopes.
-inline constexpr double wheelForward = 7.7232;  // 0.8 x the model's 9.654
-inline constexpr double wheelRight = 4.3256;    // 0.8 x the model's 5.407
-inline constexpr int probeOffset = -10;
-inline constexpr double speedToDistance = 0.001;
-inline constexpr float fallOutHeight = -60.0f;
 inline constexpr double pawInterval = 125.0;
 inline constexpr double pi = 3.141592653589793;
 }  // namespace tuning

@@ -10,6 +10,11 @@
 
 namespace {
 
+// The ramp's boost lasts this long, and the screen takes the car within this
+// long of the ramp.
+constexpr double boostSeconds = 1.3;
+constexpr double tvJumpWindowSeconds = 2.0;
+
 // A landed glass breaks for good one second later.
 void watchGlass() {
     MissionState& state = missionState();
@@ -29,18 +34,19 @@ void watchGlass() {
 void expireJumpTimers(double now) {
     MissionState& state = missionState();
     CarState& car = gameState().car;
-    if (state.boostStartTime != 0.0 && now > state.boostStartTime + 1.3) {
+    if (state.boostStartTime != 0.0 && now > state.boostStartTime + boostSeconds) {
         // A teleport may already have ended the boost.
         if (car.boostLevel != 0) {
             car.speed = car.speed / car.boostLevel;
-            car.accelerationStep = 50;
-            car.topSpeed = 1000;
+            car.accelerationStep = tuning::accelerationStep;
+            car.topSpeed = tuning::topSpeed;
             car.boosted = false;
             car.boostLevel = 0;
         }
         state.boostStartTime = 0.0;
     }
-    if (state.tvJumpWindowStart != 0.0 && now > state.tvJumpWindowStart + 2.0) state.tvJumpWindowStart = 0.0;
+    if (state.tvJumpWindowStart != 0.0 && now > state.tvJumpWindowStart + tvJumpWindowSeconds)
+        state.tvJumpWindowStart = 0.0;
 }
 
 }  // namespace
