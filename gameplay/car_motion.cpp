@@ -11,6 +11,7 @@
 #include "audio/sound_bank.h"
 #include "collision/collision.h"
 #include "gameplay/camera.h"
+#include "gameplay/camera_tuning.h"
 #include "gameplay/car_tuning.h"
 #include "gameplay/game_state.h"
 
@@ -239,7 +240,7 @@ void forwardKey(bool held) {
         if (!car.braking) {
             if (car.speed < car.topSpeed) car.speed += car.accelerationStep;
             car.accelerating = true;
-            if (g.camera.zoom > -400) g.camera.zoomRate = -10;
+            if (g.camera.zoom > -tuning::zoomSwingLimit) g.camera.zoomRate = -tuning::zoomSwing;
         }
         g.camera.yawHeld = false;
     }
@@ -259,7 +260,7 @@ void backKey(bool held) {
         if (!car.braking) {
             if (car.speed > -car.topSpeed) car.speed -= car.accelerationStep;
             car.accelerating = true;
-            if (g.camera.zoom < 400) g.camera.zoomRate = 10;
+            if (g.camera.zoom < tuning::zoomSwingLimit) g.camera.zoomRate = tuning::zoomSwing;
         }
         g.camera.yawHeld = false;
     }
@@ -280,7 +281,7 @@ void steer(int dir, bool wheelsHaveRoom, int wheelStep, bool yawHasRoom) {
         if (car.braking) car.turnRate = dir * tuning::brakingTurn;
         else if (std::abs(car.speed) < car.topSpeed / 2) car.turnRate = dir * tuning::slowTurn;
         else car.turnRate = dir * tuning::fastTurn;
-        if (yawHasRoom) g.camera.yawRate = -50 * dir;
+        if (yawHasRoom) g.camera.yawRate = -tuning::yawSwing * dir;
     }
     g.camera.yawHeld = false;
 }
@@ -291,14 +292,14 @@ void steerLeft() {
     GameState& g = gameState();
     if (g.camera.closeUp) return;
     steer(g.car.speed < 0 ? 1 : -1, g.car.steerAngle < tuning::steerLimit, tuning::steerStep,
-          g.camera.yaw < 1500);
+          g.camera.yaw < tuning::yawSwingLimit);
 }
 
 void steerRight() {
     GameState& g = gameState();
     if (g.camera.closeUp) return;
     steer(g.car.speed < 0 ? -1 : 1, g.car.steerAngle > -tuning::steerLimit, -tuning::steerStep,
-          g.camera.yaw > -1500);
+          g.camera.yaw > -tuning::yawSwingLimit);
 }
 
 void driveStep() {

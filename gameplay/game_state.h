@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/mipmap_mode.h"
+#include "gameplay/camera_tuning.h"
 #include "gameplay/car_tuning.h"
 
 struct SceneObject;
@@ -68,12 +69,12 @@ enum CloseUpValue : int {
 };
 
 struct CameraState {
-    float pitch = 15.0f;
+    float pitch = tuning::startPitch;
     int yaw = 0;                 // hundredths of a degree
-    float yawScale = 0.01f;
+    float yawScale = tuning::yawScale;
     int zoom = 0;                // hundredths of a unit
-    float zoomScale = 0.01f;
-    float offsetX = -2.4354f, offsetY = -3.5f;
+    float zoomScale = tuning::zoomScale;
+    float offsetX = tuning::eyeOffsetX, offsetY = tuning::eyeOffsetY;
     int yawRate = 0, zoomRate = 0;
     bool yawHeld = false;
     bool closeUp = false;
