@@ -12,6 +12,7 @@
 #include "assets/mipmap_mode.h"
 #include "gameplay/camera_tuning.h"
 #include "gameplay/car_tuning.h"
+#include "gameplay/clock_tuning.h"
 
 struct SceneObject;
 
@@ -101,7 +102,7 @@ struct GameClock {
     double scoreSeconds = 0.0;
     double gameTime = 0.0;
     int stage = 0;
-    double monitorSpeed = 0.01;
+    double monitorSpeed = tuning::monitorRestSpeed;
 };
 
 struct FrameTiming {
@@ -109,7 +110,7 @@ struct FrameTiming {
     double frameFactor = 1.0;
     bool calibrating = true;
     int calibrationCount = 0;
-    std::array<double, 10> samples{};
+    std::array<double, tuning::calibrationSamples> samples{};
     double targetFrameRate = 0.0;
     int displayCounter = 0;
     double inputStepTime = 0.0;
@@ -149,11 +150,6 @@ std::vector<SceneObject>& gameObjects();
 
 // Tuning constants of the gameplay.
 namespace tuning {
-inline constexpr double referenceFrameRate = 41.3;
-inline constexpr double inputStepInterval = 0.02;
-inline constexpr int calibrationSkipFrames = 10;
-inline constexpr int calibrationSamples = 10;
-inline constexpr double frameCapSlack = 15.0;
 inline constexpr double pawInterval = 125.0;
 inline constexpr double pi = 3.141592653589793;
 }  // namespace tuning

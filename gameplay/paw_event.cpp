@@ -5,6 +5,7 @@
 
 #include "audio/sound_bank.h"
 #include "gameplay/car_motion.h"
+#include "gameplay/clock_tuning.h"
 #include "gameplay/game_state.h"
 #include "platform/platform.h"
 
@@ -14,7 +15,6 @@ constexpr double startAngle = 40.0;
 constexpr double angleStep = 2.5;
 constexpr double hitAngle = 10.0;
 constexpr double slideStep = 0.4;
-constexpr double missCredit = 30.0;
 
 // The paw throws the car backwards; boost then bounce leaves it at -1000 with
 // the normal acceleration and top speed.
@@ -31,7 +31,7 @@ void endStrike(PawEvent& paw) {
     GameState& g = gameState();
     int finished;
     if (!paw.hit) {
-        g.clock.timePenalty -= missCredit;
+        g.clock.timePenalty -= tuning::pawMissCredit;
         finished = paw.strikes;
     } else {
         g.car.speed = 0;
@@ -122,7 +122,7 @@ void togglePaw() {
     }
     if (g.camera.closeUp) return;
     paw.angle = startAngle;
-    g.clock.timePenalty += 30.0;
+    g.clock.timePenalty += tuning::pawCallCost;
     paw.active = true;
     paw.visible = true;
 }
