@@ -13,6 +13,7 @@
 #include "gameplay/camera_tuning.h"
 #include "gameplay/car_tuning.h"
 #include "gameplay/clock_tuning.h"
+#include "gameplay/paw_tuning.h"
 
 struct SceneObject;
 
@@ -87,7 +88,7 @@ struct CameraState {
 struct PawEvent {
     bool active = false;
     bool visible = false;
-    double angle = 40.0;
+    double angle = tuning::pawStartAngle;
     double sideOffset = 0.0;
     bool returning = false;
     bool hit = false;
@@ -148,8 +149,10 @@ GameState& gameState();
 // The game's own copy of the level's object list, taken once after loading.
 std::vector<SceneObject>& gameObjects();
 
-// Tuning constants of the gameplay.
+// The gameplay's numbers live in one table per subsystem, all in namespace
+// tuning: gameplay/car_tuning.h, camera_tuning.h, clock_tuning.h and
+// paw_tuning.h, included above.
 namespace tuning {
-inline constexpr double pawInterval = 125.0;
+// Where sines and cosines of the game's angles (degrees) are taken.
 inline constexpr double pi = 3.141592653589793;
 }  // namespace tuning
