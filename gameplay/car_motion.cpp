@@ -216,7 +216,7 @@ void resetCar(float x, float y, float z, float heading) {
     car.frontHistory = {0.0f, 0.0f};
     car.rearHistory = {0.0f, 0.0f};
     car.wheelHeights = {0.0f, 0.0f, 0.0f, 0.0f};
-    selectEngineSound(0, false);
+    selectEngineSound(SoundId::EngineIdle, false);
 }
 
 void engageBoost() {
@@ -233,7 +233,8 @@ void forwardKey(bool held) {
     GameState& g = gameState();
     CarState& car = g.car;
     if (!held) {
-        if (car.speed > 0 && engineSoundState() != 0) selectEngineSound(3, car.speed <= tuning::quietBrakeSpeed);
+        if (car.speed > 0 && engineSoundState() != SoundId::EngineIdle)
+            selectEngineSound(SoundId::EngineBrake, car.speed <= tuning::quietBrakeSpeed);
         return;
     }
     if (!car.blockForward) {
@@ -245,14 +246,15 @@ void forwardKey(bool held) {
         g.camera.yawHeld = false;
     }
     car.drivingInput = InputForward;
-    if (engineSoundState() != 2) selectEngineSound(1, false);
+    if (engineSoundState() != SoundId::EngineDrive) selectEngineSound(SoundId::EngineAccelerate, false);
 }
 
 void backKey(bool held) {
     GameState& g = gameState();
     CarState& car = g.car;
     if (!held) {
-        if (car.speed < 0 && engineSoundState() != 0) selectEngineSound(3, car.speed >= -tuning::quietBrakeSpeed);
+        if (car.speed < 0 && engineSoundState() != SoundId::EngineIdle)
+            selectEngineSound(SoundId::EngineBrake, car.speed >= -tuning::quietBrakeSpeed);
         return;
     }
     if (g.paw.active) g.paw.dodged = true;
@@ -265,7 +267,7 @@ void backKey(bool held) {
         g.camera.yawHeld = false;
     }
     car.drivingInput = InputBack;
-    if (engineSoundState() != 2) selectEngineSound(1, false);
+    if (engineSoundState() != SoundId::EngineDrive) selectEngineSound(SoundId::EngineAccelerate, false);
 }
 
 namespace {
@@ -305,7 +307,8 @@ void steerRight() {
 void driveStep() {
     GameState& g = gameState();
     CarState& car = g.car;
-    if (g.camera.closeUpKind != 1) {
+    // The radio's close-up keeps the drawn wheels still.
+    if (g.camera.closeUpKind != CloseUpKind::Radio) {
         car.wheelSpin += static_cast<int>(car.speed * tuning::wheelSpinPerSpeed);
         if (std::abs(car.wheelSpin) > tuning::wheelSpinTurn) car.wheelSpin = 0;
     }

@@ -70,6 +70,10 @@ enum CloseUpValue : int {
     CloseUpX = 0, CloseUpY, CloseUpZ, CloseUpInnerPitch, CloseUpInnerYaw, CloseUpPitch, CloseUpYaw,
 };
 
+// Which fixture the close-up camera shows. The record's value is also the
+// kind while no close-up is active.
+enum class CloseUpKind : int { Record = 0, Radio = 1 };
+
 struct CameraState {
     float pitch = tuning::startPitch;
     int yaw = 0;                 // hundredths of a degree
@@ -80,7 +84,7 @@ struct CameraState {
     int yawRate = 0, zoomRate = 0;
     bool yawHeld = false;
     bool closeUp = false;
-    int closeUpKind = 0;         // 1 radio, 0 record
+    CloseUpKind closeUpKind = CloseUpKind::Record;
     std::array<float, 7> closeUpTarget{};
     std::array<float, 7> closeUpCurrent{};
 };

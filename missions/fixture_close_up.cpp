@@ -9,7 +9,7 @@
 #include "gameplay/hud.h"
 #include "missions/missions.h"
 
-void beginCloseUp(int kind, float dx, float dy, float dz, float pitch, float yaw) {
+void beginCloseUp(CloseUpKind kind, float dx, float dy, float dz, float pitch, float yaw) {
     GameState& g = gameState();
     const CarState& car = g.car;
     CameraState& camera = g.camera;
@@ -23,7 +23,7 @@ void beginCloseUp(int kind, float dx, float dy, float dz, float pitch, float yaw
 void endCloseUp() {
     CameraState& camera = gameState().camera;
     camera.closeUp = false;
-    camera.closeUpKind = 0;
+    camera.closeUpKind = CloseUpKind::Record;
 }
 
 void leaveFixture() {

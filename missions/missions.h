@@ -16,6 +16,7 @@
 #include "contract/task_order.h"
 
 struct SceneObject;
+enum class CloseUpKind : int;  // gameplay/game_state.h
 
 // --- Table and progress -------------------------------------------------------
 
@@ -171,8 +172,8 @@ void stepObjectAnimations();
 // The car motion's probes met an active glass box.
 void pushGlass();
 
-// The close-up camera of the radio (kind 1) and the record player (kind 0).
-void beginCloseUp(int kind, float dx, float dy, float dz, float pitch, float yaw);
+// The close-up camera of the radio and the record player.
+void beginCloseUp(CloseUpKind kind, float dx, float dy, float dz, float pitch, float yaw);
 void endCloseUp();
 
 // Tab: leaves the radio or record close-up; that target stays silent until the car leaves it.

@@ -86,7 +86,7 @@ void recordStep(double f) {
         state.recordFirstEntry = false;
     }
     state.recordMode = true;
-    beginCloseUp(0, 211.5f, -2.8f, -96.2f, 15.0f, 192.0f);
+    beginCloseUp(CloseUpKind::Record, 211.5f, -2.8f, -96.2f, 15.0f, 192.0f);
     hud().missionMenu = false;
     hud().fixtureOverlay = FixtureOverlay::Record;
     if (!state.recordMusicStarted) {
