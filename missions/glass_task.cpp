@@ -42,7 +42,7 @@ void pushGlass() {
     const int object = set.pushBoxes[set.currentPushBox].objectIndex;
     const CarState& car = gameState().car;
 
-    const double theta = car.heading * 3.141592653589793 / 180.0;
+    const double theta = car.heading * tuning::pi / 180.0;
     const double dx = std::sin(theta) * car.speed * pushPerSpeed;
     const double dz = std::cos(theta) * -car.speed * pushPerSpeed;
     pushCurrentBox(dx, 0.0, dz);
