@@ -42,6 +42,10 @@ constexpr MenuRow menuRows[taskCount] = {
     {Task::Record, 0.45, 0.5, {"lp"}},
 };
 
+// A click that reveals a task's pointers costs points (refused, like any
+// purchase, when the score cannot pay them).
+constexpr int32_t revealCost = 10;
+
 const MenuRow* menuRow(int row) {
     for (const MenuRow& entry : menuRows)
         if (static_cast<int>(entry.task) == row) return &entry;
@@ -266,5 +270,5 @@ void revealPointers(int row) {
         if (index >= 0 && index < static_cast<int>(objects.size())) objects[index].visible = true;
     }
     hud().lastRevealTime = platform::getTime();
-    addScore(-10);
+    addScore(-revealCost);
 }
