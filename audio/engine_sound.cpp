@@ -26,26 +26,24 @@ constexpr std::array<SoundId, 5> carBoundSources = {
 // Without a device nothing plays: a selected one-shot (accelerate, brake)
 // counts as finished at once and the loops (idle, drive) as running, so the
 // state machine still goes through its cycle as it would with sound.
-bool engineSourceStopped(const SoundBank& bank, int state) {
-    if (!bank.deviceOpen) {
-        return state == static_cast<int>(SoundId::EngineAccelerate) || state == static_cast<int>(SoundId::EngineBrake);
-    }
+bool engineSourceStopped(const SoundBank& bank, SoundId state) {
+    if (!bank.deviceOpen) return state == SoundId::EngineAccelerate || state == SoundId::EngineBrake;
     ALint sourceState = AL_INITIAL;
-    alGetSourcei(bank.sources[state], AL_SOURCE_STATE, &sourceState);
+    alGetSourcei(bank.sources[static_cast<int>(state)], AL_SOURCE_STATE, &sourceState);
     return sourceState == AL_STOPPED;
 }
 
 }  // namespace
 
-void selectEngineSound(int state, bool skipAttack) {
+void selectEngineSound(SoundId state, bool skipAttack) {
     SoundBank& bank = soundBank();
-    if (state < 0 || state >= engineSourceCount) return;
+    if (static_cast<int>(state) < 0 || static_cast<int>(state) >= engineSourceCount) return;
     if (state == bank.engineSoundState) return;
     bank.engineSoundState = state;
     if (!bank.deviceOpen) return;
     for (int id = 0; id < engineSourceCount; ++id) {
         const ALuint source = bank.sources[id];
-        if (id == state) {
+        if (id == static_cast<int>(state)) {
             // The offset must be set before play: OpenAL applies it on start.
             if (skipAttack) alSourcef(source, AL_SEC_OFFSET, brakeAttackSkip);
             alSourcePlay(source);
@@ -68,14 +66,14 @@ void updateListener(double x, double y, double z) {
     if (bank.deviceOpen) alListenerfv(AL_POSITION, position.data());
 
     if (engineSourceStopped(bank, bank.engineSoundState)) {
-        if (bank.engineSoundState == static_cast<int>(SoundId::EngineAccelerate)) {
+        if (bank.engineSoundState == SoundId::EngineAccelerate) {
             playSound(SoundId::EngineDrive);
-            bank.engineSoundState = static_cast<int>(SoundId::EngineDrive);
+            bank.engineSoundState = SoundId::EngineDrive;
         } else {
             playSound(SoundId::EngineIdle);
-            bank.engineSoundState = static_cast<int>(SoundId::EngineIdle);
+            bank.engineSoundState = SoundId::EngineIdle;
         }
     }
 }
 
-int engineSoundState() { return soundBank().engineSoundState; }
+SoundId engineSoundState() { return soundBank().engineSoundState; }

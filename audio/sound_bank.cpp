@@ -66,7 +66,7 @@ void reportLoadError() { std::cout << "error loading sounds" << std::endl; }
 
 // Step 1 of the set-up: the bank's own values, before any OpenAL call.
 void fillBankValues(SoundBank& bank) {
-    bank.engineSoundState = 0;
+    bank.engineSoundState = SoundId::EngineIdle;
     for (int id = 0; id < SoundSourceCount; ++id) {
         bank.sourcePositions[id] = sourceSetups[id].position;
         bank.sourceVelocities[id] = {0.0f, 0.0f, 0.0f};

@@ -51,8 +51,9 @@ struct SoundBank {
     std::array<float, SoundSourceCount> sourceGains{};
     std::array<float, SoundSourceCount> sourcePitches{};
 
-    // SoundId of the engine source currently selected (0 idle .. 3 brake).
-    int engineSoundState = 0;
+    // The engine source currently selected: EngineIdle, EngineAccelerate,
+    // EngineDrive or EngineBrake.
+    SoundId engineSoundState = SoundId::EngineIdle;
 
     // ALUT opened a device and made a context current.
     bool deviceOpen = false;
@@ -80,11 +81,12 @@ void setSoundPitch(SoundId id, float pitch);
 // Adds delta to RecordMusic's pitch and returns the pitch it had before.
 float nudgeRecordPitch(double delta);
 
-// Engine sound states are SoundIds 0..3 (idle, accelerate, drive, brake).
-// Selecting the current state does nothing; otherwise the chosen source is
-// played (from 0.83 s into its file when skipAttack is set) and the other
-// three are stopped. States outside 0..3 are ignored.
-void selectEngineSound(int state, bool skipAttack);
+// Engine sound states are the four engine sources' SoundIds (idle,
+// accelerate, drive, brake). Selecting the current state does nothing;
+// otherwise the chosen source is played (from 0.83 s into its file when
+// skipAttack is set) and the other three are stopped. Any other SoundId is
+// ignored.
+void selectEngineSound(SoundId state, bool skipAttack);
 
 // Puts the listener and the car-bound sources at the car's world position / 5
 // and moves on from a one-shot engine sound that has finished: accelerate to
@@ -94,4 +96,4 @@ void updateListener(double x, double y, double z);
 // Stops all fifteen sources.
 void stopAllSounds();
 
-int engineSoundState();
+SoundId engineSoundState();

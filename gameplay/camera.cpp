@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "gameplay/camera_tuning.h"
 #include "gameplay/game_state.h"
 
 namespace {
@@ -19,15 +20,15 @@ int truncated(float v) { return static_cast<int>(v); }
 ViewChain cameraRig(const CameraState& camera) {
     ViewChain chain;
     if (!camera.closeUp) {
-        chain.add(translate(camera.offsetX, camera.offsetY, camera.zoom * camera.zoomScale - 28.0f));
+        chain.add(translate(camera.offsetX, camera.offsetY, camera.zoom * camera.zoomScale - tuning::eyeDistance));
         chain.add(rotateX(camera.pitch));
         chain.add(rotateY(camera.yaw * camera.yawScale));
-        chain.add(translate(0, 0, 15));
+        chain.add(translate(0, 0, tuning::rigCentre));
     } else {
         const auto& c = camera.closeUpCurrent;
         chain.add(rotateX(c[CloseUpPitch]));
         chain.add(rotateY(c[CloseUpYaw]));
-        chain.add(translate(0, 0, 15));
+        chain.add(translate(0, 0, tuning::rigCentre));
         chain.add(translate(c[CloseUpX], c[CloseUpY], c[CloseUpZ]));
         chain.add(rotateX(c[CloseUpInnerPitch]));
         chain.add(rotateY(c[CloseUpInnerYaw]));
@@ -37,14 +38,14 @@ ViewChain cameraRig(const CameraState& camera) {
 
 ViewChain carModelChain(const CameraState& camera, float bodyTilt) {
     ViewChain chain = cameraRig(camera);
-    chain.add(scale(0.8f));
+    chain.add(scale(tuning::carModelScale));
     chain.add(rotateX(bodyTilt));
     return chain;
 }
 
 ViewChain worldPlacement(const CarState& car) {
     ViewChain chain;
-    chain.add(translate(0, -10, 0));
+    chain.add(translate(0, tuning::referenceBelowModel, 0));
     chain.add(rotateY(car.heading));
     chain.add(translate(-car.x, -car.y, -car.z));
     return chain;
@@ -59,16 +60,18 @@ void updateChaseCamera(float f) {
     cam.yaw += truncated(cam.yawRate / f);
 
     if (!car.accelerating || car.speed == 0) {
-        if (cam.zoom > 10) cam.zoom += truncated(-8 / f);
-        else if (cam.zoom < -10) cam.zoom += truncated(8 / f);
+        if (cam.zoom > tuning::zoomRestBand) cam.zoom += truncated(-tuning::zoomReturn / f);
+        else if (cam.zoom < -tuning::zoomRestBand) cam.zoom += truncated(tuning::zoomReturn / f);
         else cam.zoom = 0;
     }
 
     if (cam.yawHeld || (car.steering && car.speed != 0)) return;
     // The remainder keeps the sign of the yaw, so whole turns fall away.
     const int r = cam.yaw % truncated(360 / cam.yawScale);
-    if (r > 40) cam.yaw += r < 2000 ? truncated(-40 / f) : truncated(-300 / f);
-    else if (r < -40) cam.yaw += r > -2000 ? truncated(40 / f) : truncated(300 / f);
+    if (r > tuning::yawRestBand)
+        cam.yaw += r < tuning::yawSlowBand ? truncated(-tuning::yawReturnSlow / f) : truncated(-tuning::yawReturnFast / f);
+    else if (r < -tuning::yawRestBand)
+        cam.yaw += r > -tuning::yawSlowBand ? truncated(tuning::yawReturnSlow / f) : truncated(tuning::yawReturnFast / f);
     else cam.yaw = 0;
 }
 
@@ -78,7 +81,7 @@ void updateCloseUpCamera() {
     for (int i = 0; i < 7; ++i) {
         const float target = cam.closeUpTarget[i];
         float& value = cam.closeUpCurrent[i];
-        if (target - 0.5f > value) value += 0.5f;
-        else if (value > target + 0.5f) value -= 0.5f;
+        if (target - tuning::closeUpGlide > value) value += tuning::closeUpGlide;
+        else if (value > target + tuning::closeUpGlide) value -= tuning::closeUpGlide;
     }
 }

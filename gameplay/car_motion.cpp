@@ -11,6 +11,8 @@
 #include "audio/sound_bank.h"
 #include "collision/collision.h"
 #include "gameplay/camera.h"
+#include "gameplay/camera_tuning.h"
+#include "gameplay/car_tuning.h"
 #include "gameplay/game_state.h"
 
 namespace {
@@ -32,18 +34,18 @@ AxlePoint midpoint(AxlePoint a, AxlePoint b) { return {(a.x + b.x) / 2.0, (a.z +
 bool updateLift(float height, std::array<float, 2>& history, int& count, double& lift, double& decay, double f) {
     const float h1 = history[0], h2 = history[1];
     bool air = false;
-    if (height > h1 + 0.1 && height > h2 + 0.1) {
-        if (count < 12) ++count;
+    if (height > h1 + tuning::liftRise && height > h2 + tuning::liftRise) {
+        if (count < tuning::liftFrames) ++count;
         else air = true;
         lift = std::max(static_cast<double>(height - h1), static_cast<double>(h1 - h2));
     } else if (count > 0) {
         --count;
-        air = count > 10;
+        air = count > tuning::liftSoftAbove;
     } else {
         decay += f;
         if (decay >= 1.0) {
             decay -= 1.0;
-            lift = lift > 0.01 / f ? lift - 0.01 / f : 0.0;
+            lift = lift > tuning::liftDecay / f ? lift - tuning::liftDecay / f : 0.0;
         }
     }
     history[1] = history[0];
@@ -58,8 +60,8 @@ void lowerWheel(float& wheel, double ground, double fall, bool air, double divis
 
 void endBoost(CarState& car) {
     car.speed = car.speed / car.boostLevel;
-    car.accelerationStep = 50;
-    car.topSpeed = 1000;
+    car.accelerationStep = tuning::accelerationStep;
+    car.topSpeed = tuning::topSpeed;
     car.boosted = false;
     car.boostLevel = 0;
 }
@@ -81,13 +83,18 @@ ProbeOffsets probeOffsets(float heading) {
 }
 
 ProbeLimits probeLimits(const CarState& car, double f) {
-    double stepUp = 0.5 / f;
-    if (car.speed > 1500) stepUp = 2.0 / f;
-    else if (car.speed > 1000) stepUp = 1.5 / f;
-    else if (car.speed > 500) stepUp = 1.0 / f;
-    // The staircase by the start is easier to climb.
-    if (car.x > -40 && car.x < 14 && car.y > 7 && car.y < 58 && car.z > -29 && car.z < -14) stepUp = 1.2 / f;
-    return {stepUp, 0.5 / f};
+    double stepUp = tuning::stepUp / f;
+    for (const tuning::StepUpTier& tier : tuning::stepUpTiers) {
+        if (car.speed > tier.above) {
+            stepUp = tier.stepUp / f;
+            break;
+        }
+    }
+    const tuning::CarBox& stairs = tuning::staircase;
+    if (car.x > stairs.xLow && car.x < stairs.xHigh && car.y > stairs.yLow && car.y < stairs.yHigh &&
+        car.z > stairs.zLow && car.z < stairs.zHigh)
+        stepUp = tuning::staircaseStepUp / f;
+    return {stepUp, tuning::dropTolerance / f};
 }
 
 void wrapHeading() {
@@ -128,9 +135,10 @@ bool probeGround(GroundHeights& ground) {
     wheel(RearRight, o.rearRight, car.speed < 0);
 
     // The side probes only mark walls; a wall beside the car nudges it away.
-    const float sideHeight = std::max(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]) + 1.0f;
-    const double nudgeX = (o.frontRight.x - o.frontLeft.x) * 0.01 * f;
-    const double nudgeZ = (o.frontRight.z - o.frontLeft.z) * 0.01 * f;
+    const float sideHeight =
+        std::max(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]) + tuning::sideProbeRaise;
+    const double nudgeX = (o.frontRight.x - o.frontLeft.x) * tuning::sideNudge * f;
+    const double nudgeZ = (o.frontRight.z - o.frontLeft.z) * tuning::sideNudge * f;
     height(o.leftSide, sideHeight);
     if (contact(o.leftSide, sideHeight)) {
         clearContacts();
@@ -159,8 +167,8 @@ void settleWheels(double a, double b, double c, double d) {
     auto& wheels = car.wheelHeights;
 
     const double front = std::max(a, b), rear = std::max(c, d);
-    car.blockBackward = front + 10 < rear;
-    car.blockForward = rear + 10 < front;
+    car.blockBackward = front + tuning::blockStep < rear;
+    car.blockForward = rear + tuning::blockStep < front;
 
     wheels[FrontLeft] = static_cast<float>(wheels[FrontLeft] + car.liftFront);
     wheels[FrontRight] = static_cast<float>(wheels[FrontRight] + car.liftFront);
@@ -172,11 +180,11 @@ void settleWheels(double a, double b, double c, double d) {
     const bool rearAir =
         updateLift(wheels[RearLeft], car.rearHistory, car.liftCountRear, car.liftRear, car.liftDecay, f);
 
-    double fall = std::max(0.6 - (f - 1.4) * 0.2857, 0.55);
-    double divisor = 4.0;
+    double fall = std::max(tuning::fallBase - (f - tuning::fallSlopeFrom) * tuning::fallSlope, tuning::fallLeast);
+    double divisor = tuning::airFallDivisor;
     if (car.boosted) {
-        fall = 0.4;
-        divisor = 30.0;
+        fall = tuning::boostedFall;
+        divisor = tuning::boostedAirFallDivisor;
     }
     fall /= f;
 
@@ -190,9 +198,9 @@ void reverseOnContact() {
     CarState& car = gameState().car;
     car.speed = -car.speed;
     // A slow bump still bounces the car clearly away from the wall.
-    if (std::abs(car.speed) < 100) {
-        if (car.speed < 0) car.speed -= 60;
-        else if (car.speed > 0) car.speed += 60;
+    if (std::abs(car.speed) < tuning::slowBounceBelow) {
+        if (car.speed < 0) car.speed -= tuning::slowBounceExtra;
+        else if (car.speed > 0) car.speed += tuning::slowBounceExtra;
     }
     if (car.boostLevel != 0) endBoost(car);
 }
@@ -208,16 +216,16 @@ void resetCar(float x, float y, float z, float heading) {
     car.frontHistory = {0.0f, 0.0f};
     car.rearHistory = {0.0f, 0.0f};
     car.wheelHeights = {0.0f, 0.0f, 0.0f, 0.0f};
-    selectEngineSound(0, false);
+    selectEngineSound(SoundId::EngineIdle, false);
 }
 
 void engageBoost() {
     CarState& car = gameState().car;
     if (car.boostLevel != 0) return;
-    car.speed *= 2;
-    car.boostLevel = 2;
-    car.accelerationStep *= 2;
-    car.topSpeed *= 2;
+    car.speed *= tuning::boostFactor;
+    car.boostLevel = tuning::boostFactor;
+    car.accelerationStep *= tuning::boostFactor;
+    car.topSpeed *= tuning::boostFactor;
     car.boosted = true;
 }
 
@@ -225,26 +233,28 @@ void forwardKey(bool held) {
     GameState& g = gameState();
     CarState& car = g.car;
     if (!held) {
-        if (car.speed > 0 && engineSoundState() != 0) selectEngineSound(3, car.speed <= 500);
+        if (car.speed > 0 && engineSoundState() != SoundId::EngineIdle)
+            selectEngineSound(SoundId::EngineBrake, car.speed <= tuning::quietBrakeSpeed);
         return;
     }
     if (!car.blockForward) {
         if (!car.braking) {
             if (car.speed < car.topSpeed) car.speed += car.accelerationStep;
             car.accelerating = true;
-            if (g.camera.zoom > -400) g.camera.zoomRate = -10;
+            if (g.camera.zoom > -tuning::zoomSwingLimit) g.camera.zoomRate = -tuning::zoomSwing;
         }
         g.camera.yawHeld = false;
     }
     car.drivingInput = InputForward;
-    if (engineSoundState() != 2) selectEngineSound(1, false);
+    if (engineSoundState() != SoundId::EngineDrive) selectEngineSound(SoundId::EngineAccelerate, false);
 }
 
 void backKey(bool held) {
     GameState& g = gameState();
     CarState& car = g.car;
     if (!held) {
-        if (car.speed < 0 && engineSoundState() != 0) selectEngineSound(3, car.speed >= -500);
+        if (car.speed < 0 && engineSoundState() != SoundId::EngineIdle)
+            selectEngineSound(SoundId::EngineBrake, car.speed >= -tuning::quietBrakeSpeed);
         return;
     }
     if (g.paw.active) g.paw.dodged = true;
@@ -252,12 +262,12 @@ void backKey(bool held) {
         if (!car.braking) {
             if (car.speed > -car.topSpeed) car.speed -= car.accelerationStep;
             car.accelerating = true;
-            if (g.camera.zoom < 400) g.camera.zoomRate = 10;
+            if (g.camera.zoom < tuning::zoomSwingLimit) g.camera.zoomRate = tuning::zoomSwing;
         }
         g.camera.yawHeld = false;
     }
     car.drivingInput = InputBack;
-    if (engineSoundState() != 2) selectEngineSound(1, false);
+    if (engineSoundState() != SoundId::EngineDrive) selectEngineSound(SoundId::EngineAccelerate, false);
 }
 
 namespace {
@@ -270,10 +280,10 @@ void steer(int dir, bool wheelsHaveRoom, int wheelStep, bool yawHasRoom) {
     if (wheelsHaveRoom) car.steerAngle += wheelStep;
     // A standing car turns its wheels but neither its heading nor the camera.
     if (car.speed != 0) {
-        if (car.braking) car.turnRate = dir * 3.0f;
-        else if (std::abs(car.speed) < car.topSpeed / 2) car.turnRate = dir * 1.0f;
-        else car.turnRate = dir * 2.0f;
-        if (yawHasRoom) g.camera.yawRate = -50 * dir;
+        if (car.braking) car.turnRate = dir * tuning::brakingTurn;
+        else if (std::abs(car.speed) < car.topSpeed / 2) car.turnRate = dir * tuning::slowTurn;
+        else car.turnRate = dir * tuning::fastTurn;
+        if (yawHasRoom) g.camera.yawRate = -tuning::yawSwing * dir;
     }
     g.camera.yawHeld = false;
 }
@@ -283,41 +293,45 @@ void steer(int dir, bool wheelsHaveRoom, int wheelStep, bool yawHasRoom) {
 void steerLeft() {
     GameState& g = gameState();
     if (g.camera.closeUp) return;
-    steer(g.car.speed < 0 ? 1 : -1, g.car.steerAngle < 20, 3, g.camera.yaw < 1500);
+    steer(g.car.speed < 0 ? 1 : -1, g.car.steerAngle < tuning::steerLimit, tuning::steerStep,
+          g.camera.yaw < tuning::yawSwingLimit);
 }
 
 void steerRight() {
     GameState& g = gameState();
     if (g.camera.closeUp) return;
-    steer(g.car.speed < 0 ? -1 : 1, g.car.steerAngle > -20, -3, g.camera.yaw > -1500);
+    steer(g.car.speed < 0 ? -1 : 1, g.car.steerAngle > -tuning::steerLimit, -tuning::steerStep,
+          g.camera.yaw > -tuning::yawSwingLimit);
 }
 
 void driveStep() {
     GameState& g = gameState();
     CarState& car = g.car;
-    if (g.camera.closeUpKind != 1) {
-        car.wheelSpin += static_cast<int>(car.speed * -0.03);
-        if (std::abs(car.wheelSpin) > 360) car.wheelSpin = 0;
+    // The radio's close-up keeps the drawn wheels still.
+    if (g.camera.closeUpKind != CloseUpKind::Radio) {
+        car.wheelSpin += static_cast<int>(car.speed * tuning::wheelSpinPerSpeed);
+        if (std::abs(car.wheelSpin) > tuning::wheelSpinTurn) car.wheelSpin = 0;
     }
     if (g.camera.closeUp) return;
 
     if (car.braking) {
-        if (car.speed > 60) car.speed -= 60;
-        else if (car.speed < -60) car.speed += 60;
+        if (car.speed > tuning::brake) car.speed -= tuning::brake;
+        else if (car.speed < -tuning::brake) car.speed += tuning::brake;
         else car.speed = 0;
     } else {
         // While steering, friction leaves a little speed so the car can still turn.
-        const int limit = car.steering ? 200 : 0;
-        if (car.speed > limit) car.speed -= 30;
-        else if (car.speed < -limit) car.speed += 30;
+        const int limit = car.steering ? tuning::steeringFrictionFloor : 0;
+        if (car.speed > limit) car.speed -= tuning::friction;
+        else if (car.speed < -limit) car.speed += tuning::friction;
     }
-    if (!car.accelerating && std::abs(car.speed) < 30) {
+    if (!car.accelerating && std::abs(car.speed) < tuning::stopBelow) {
         car.speed = 0;
         return;
     }
     if (car.speed != 0 && !car.steering) {
-        if (car.steerAngle > 1) car.steerAngle -= 2;
-        else if (car.steerAngle < -1) car.steerAngle += 2;
+        // Within one of straight the wheels snap straight.
+        if (car.steerAngle > 1) car.steerAngle -= tuning::steerReturn;
+        else if (car.steerAngle < -1) car.steerAngle += tuning::steerReturn;
         else car.steerAngle = 0;
     }
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "audio/sound_bank.h"
+#include "gameplay/clock_tuning.h"
 #include "gameplay/game_state.h"
 #include "gameplay/hud.h"
 #include "platform/platform.h"
@@ -25,11 +26,11 @@ double frameRateSince(double since) {
     return 1.0 / (now - since);
 }
 
-double calibratedFrameRate(std::array<double, 10> samples) {
+double calibratedFrameRate(std::array<double, tuning::calibrationSamples> samples) {
     double picked = 0.0;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < tuning::calibrationPick; ++round) {
         int largest = 0;
-        for (int i = 1; i < 10; ++i)
+        for (int i = 1; i < tuning::calibrationSamples; ++i)
             if (samples[i] > samples[largest]) largest = i;
         picked = samples[largest];
         samples[largest] = 0.0;
@@ -60,7 +61,7 @@ void frameTimingStep() {
         t.calibrationCount = 0;
     }
 
-    if (++t.displayCounter > 10) {
+    if (++t.displayCounter > tuning::fpsDisplayFrames) {
         t.displayCounter = 0;
         Hud& h = hud();
         if (gameState().render.showFps) {
@@ -77,27 +78,30 @@ void gameClockStep() {
     GameClock& c = g.clock;
     Hud& h = hud();
 
-    // 9999 points buy 600 seconds; the product is taken in 64 bits so that no
-    // score a player can reach overflows it.
-    c.scoreSeconds = static_cast<double>(static_cast<long long>(h.score) * 600 / 9999);
+    // The product is taken in 64 bits so that no score a player can reach
+    // overflows it.
+    c.scoreSeconds = static_cast<double>(static_cast<long long>(h.score) * tuning::scoreCreditSeconds /
+                                         tuning::scoreCreditPoints);
     c.gameTime = c.timePenalty + c.frameTime - c.scoreSeconds;
     if (c.gameTime < 0.0) c.gameTime = 0.0;
-    c.monitorSpeed = c.gameTime * 0.00006 / g.timing.frameFactor + 0.01;
+    c.monitorSpeed = c.gameTime * tuning::monitorSpeedUp / g.timing.frameFactor + tuning::monitorRestSpeed;
 
-    if (c.gameTime < 120.0) c.stage = 0;
-    else if (c.gameTime < 240.0) c.stage = 1;
-    else if (c.gameTime < 360.0) c.stage = 2;
-    else if (c.gameTime < 480.0) c.stage = 3;
-    else c.stage = 4;
+    c.stage = static_cast<int>(tuning::stageEnds.size());
+    for (int stage = 0; stage < static_cast<int>(tuning::stageEnds.size()); ++stage) {
+        if (c.gameTime < tuning::stageEnds[stage]) {
+            c.stage = stage;
+            break;
+        }
+    }
 
     if (h.allRewardsEarned) {
         stopAllSounds();
-        h.endScreen = c.gameTime < 200.0 ? 1 : c.gameTime < 400.0 ? 2 : 3;
+        h.endScreen = c.gameTime < tuning::winBands[0] ? 1 : c.gameTime < tuning::winBands[1] ? 2 : 3;
     }
     // Checked after the win so that running out of time overrides it in the same frame.
-    if (c.gameTime > 600.0) {
-        c.stage = 5;
+    if (c.gameTime > tuning::timeOut) {
+        c.stage = tuning::timeOutStage;
         stopAllSounds();
-        h.endScreen = 4;
+        h.endScreen = tuning::timeOutEndScreen;
     }
 }

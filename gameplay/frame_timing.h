@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "gameplay/clock_tuning.h"
+
 // Top of the frame: the time every per-frame step of this frame refers to.
 void beginFrame();
 
@@ -20,7 +22,7 @@ void frameTimingStep();
 void gameClockStep();
 
 // The fifth largest of the ten calibration samples (the first of equal values).
-double calibratedFrameRate(std::array<double, 10> samples);
+double calibratedFrameRate(std::array<double, tuning::calibrationSamples> samples);
 
 // The rate `1 / (now - since)`, reading the clock again while it has not yet
 // moved past `since`, so two readings in the same timer tick never divide by 0.

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "assets/mipmap_mode.h"
+#include "gameplay/camera_tuning.h"
+#include "gameplay/car_tuning.h"
+#include "gameplay/clock_tuning.h"
+#include "gameplay/paw_tuning.h"
 
 struct SceneObject;
 
@@ -35,11 +39,12 @@ enum Wheel : int { FrontLeft = 0, FrontRight = 1, RearLeft = 2, RearRight = 3 };
 enum DrivingInput : int { NoInput = -1, InputLeft = 0, InputRight = 1, InputForward = 2, InputBack = 3 };
 
 struct CarState {
-    float x = 0.0f, y = 0.0f, z = -15.0f;  // rear-left wheel's ground point
-    float heading = 0.0f;                  // degrees; 0 faces -z, growing turns towards +x
+    // The rear-left wheel's ground point.
+    float x = tuning::startPlacement.x, y = tuning::startPlacement.y, z = tuning::startPlacement.z;
+    float heading = tuning::startPlacement.heading;  // degrees; 0 faces -z, growing turns towards +x
     int speed = 0;                         // distance per frame = speed * 0.001 / frameFactor
-    int accelerationStep = 50;
-    int topSpeed = 1000;
+    int accelerationStep = tuning::accelerationStep;
+    int topSpeed = tuning::topSpeed;
     int boostLevel = 0;
     bool boosted = false;
     float turnRate = 0.0f;                 // degrees per frame at frame factor 1
@@ -65,17 +70,21 @@ enum CloseUpValue : int {
     CloseUpX = 0, CloseUpY, CloseUpZ, CloseUpInnerPitch, CloseUpInnerYaw, CloseUpPitch, CloseUpYaw,
 };
 
+// Which fixture the close-up camera shows. The record's value is also the
+// kind while no close-up is active.
+enum class CloseUpKind : int { Record = 0, Radio = 1 };
+
 struct CameraState {
-    float pitch = 15.0f;
+    float pitch = tuning::startPitch;
     int yaw = 0;                 // hundredths of a degree
-    float yawScale = 0.01f;
+    float yawScale = tuning::yawScale;
     int zoom = 0;                // hundredths of a unit
-    float zoomScale = 0.01f;
-    float offsetX = -2.4354f, offsetY = -3.5f;
+    float zoomScale = tuning::zoomScale;
+    float offsetX = tuning::eyeOffsetX, offsetY = tuning::eyeOffsetY;
     int yawRate = 0, zoomRate = 0;
     bool yawHeld = false;
     bool closeUp = false;
-    int closeUpKind = 0;         // 1 radio, 0 record
+    CloseUpKind closeUpKind = CloseUpKind::Record;
     std::array<float, 7> closeUpTarget{};
     std::array<float, 7> closeUpCurrent{};
 };
@@ -83,7 +92,7 @@ struct CameraState {
 struct PawEvent {
     bool active = false;
     bool visible = false;
-    double angle = 40.0;
+    double angle = tuning::pawStartAngle;
     double sideOffset = 0.0;
     bool returning = false;
     bool hit = false;
@@ -98,7 +107,7 @@ struct GameClock {
     double scoreSeconds = 0.0;
     double gameTime = 0.0;
     int stage = 0;
-    double monitorSpeed = 0.01;
+    double monitorSpeed = tuning::monitorRestSpeed;
 };
 
 struct FrameTiming {
@@ -106,7 +115,7 @@ struct FrameTiming {
     double frameFactor = 1.0;
     bool calibrating = true;
     int calibrationCount = 0;
-    std::array<double, 10> samples{};
+    std::array<double, tuning::calibrationSamples> samples{};
     double targetFrameRate = 0.0;
     int displayCounter = 0;
     double inputStepTime = 0.0;
@@ -144,20 +153,10 @@ GameState& gameState();
 // The game's own copy of the level's object list, taken once after loading.
 std::vector<SceneObject>& gameObjects();
 
-// Tuning constants of the gameplay.
+// The gameplay's numbers live in one table per subsystem, all in namespace
+// tuning: gameplay/car_tuning.h, camera_tuning.h, clock_tuning.h and
+// paw_tuning.h, included above.
 namespace tuning {
-inline constexpr double referenceFrameRate = 41.3;
-inline constexpr double inputStepInterval = 0.02;
-inline constexpr int calibrationSkipFrames = 10;
-inline constexpr int calibrationSamples = 10;
-inline constexpr double frameCapSlack = 15.0;
-// Doubles, like the motion formulas they enter: as floats the probes would sit
-// a float step off the wheel positions and read a different height on slopes.
-inline constexpr double wheelForward = 7.7232;  // 0.8 x the model's 9.654
-inline constexpr double wheelRight = 4.3256;    // 0.8 x the model's 5.407
-inline constexpr int probeOffset = -10;
-inline constexpr double speedToDistance = 0.001;
-inline constexpr float fallOutHeight = -60.0f;
-inline constexpr double pawInterval = 125.0;
+// Where sines and cosines of the game's angles (degrees) are taken.
 inline constexpr double pi = 3.141592653589793;
 }  // namespace tuning

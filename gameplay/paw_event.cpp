@@ -5,21 +5,17 @@
 
 #include "audio/sound_bank.h"
 #include "gameplay/car_motion.h"
+#include "gameplay/clock_tuning.h"
 #include "gameplay/game_state.h"
+#include "gameplay/paw_tuning.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr double startAngle = 40.0;
-constexpr double angleStep = 2.5;
-constexpr double hitAngle = 10.0;
-constexpr double slideStep = 0.4;
-constexpr double missCredit = 30.0;
-
 // The paw throws the car backwards; boost then bounce leaves it at -1000 with
 // the normal acceleration and top speed.
 void hitCar(PawEvent& paw) {
-    gameState().car.speed = 1000;
+    gameState().car.speed = tuning::pawHitSpeed;
     engageBoost();
     reverseOnContact();
     setSoundGain(SoundId::Crash, 1.0f);
@@ -31,15 +27,16 @@ void endStrike(PawEvent& paw) {
     GameState& g = gameState();
     int finished;
     if (!paw.hit) {
-        g.clock.timePenalty -= missCredit;
+        g.clock.timePenalty -= tuning::pawMissCredit;
         finished = paw.strikes;
     } else {
         g.car.speed = 0;
-        resetCar(0.0f, 0.0f, -10.0f, 0.0f);
-        finished = 2;  // a hit ends the event after this strike
+        const tuning::CarPlacement& back = tuning::pawReturnPlacement;
+        resetCar(back.x, back.y, back.z, back.heading);
+        finished = tuning::pawStrikes;  // a hit ends the event after this strike
     }
     paw.strikes = finished + 1;
-    if (paw.strikes < 2) {
+    if (paw.strikes < tuning::pawStrikes) {
         paw.active = true;
         paw.visible = true;
     } else {
@@ -48,7 +45,7 @@ void endStrike(PawEvent& paw) {
         paw.strikes = 0;
     }
     paw.phaseStart = platform::getTime();
-    paw.angle = startAngle;
+    paw.angle = tuning::pawStartAngle;
     paw.returning = false;
     paw.dodged = false;
     paw.hit = false;
@@ -64,7 +61,7 @@ void pawStep() {
     const double now = platform::getTime();
 
     auto slide = [&] {
-        if (paw.dodged) paw.sideOffset += slideStep / f;
+        if (paw.dodged) paw.sideOffset += tuning::pawSlideStep / f;
     };
     // An automatic event sets phaseStart to 0, so until its final phase takes
     // a new time this keeps re-asserting the (already running) event.
@@ -83,10 +80,10 @@ void pawStep() {
     }
     if (!paw.returning) {
         if (paw.angle > 0.0) {
-            paw.angle -= angleStep / f;
+            paw.angle -= tuning::pawAngleStep / f;
             if (paw.dodged) {
                 slide();
-            } else if (!paw.hit && paw.angle < hitAngle) {
+            } else if (!paw.hit && paw.angle < tuning::pawHitAngle) {
                 hitCar(paw);
                 slide();
             }
@@ -95,15 +92,15 @@ void pawStep() {
         }
         paw.returning = true;
     }
-    if (paw.angle < hitAngle) {
-        paw.angle += angleStep / f;
+    if (paw.angle < tuning::pawHitAngle) {
+        paw.angle += tuning::pawAngleStep / f;
         slide();
         waitCheck();
         return;
     }
     if (paw.phaseStart == 0.0) paw.phaseStart = now;
-    if (now > paw.phaseStart + 0.1) paw.visible = false;
-    if (now > paw.phaseStart + 1.0) {
+    if (now > paw.phaseStart + tuning::pawHideAfter) paw.visible = false;
+    if (now > paw.phaseStart + tuning::pawFinishAfter) {
         endStrike(paw);
         waitCheck();
         return;
@@ -121,8 +118,8 @@ void togglePaw() {
         return;
     }
     if (g.camera.closeUp) return;
-    paw.angle = startAngle;
-    g.clock.timePenalty += 30.0;
+    paw.angle = tuning::pawStartAngle;
+    g.clock.timePenalty += tuning::pawCallCost;
     paw.active = true;
     paw.visible = true;
 }

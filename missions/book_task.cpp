@@ -1,13 +1,11 @@
 // Book: driving into the loose book topples it (an object animation) and
-// slows the car. Depends on the car state and the head-up display.
+// slows the car. Depends on the car state and the task completion.
 #include "gameplay/game_state.h"
-#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
 
 void bookStep(double f) {
-    MissionProgress& progress = missionProgress();
-    if (progress.flags[BookToppled]) return;
+    if (missionProgress().flags[BookToppled]) return;
     ObjectAnimation topple;
     topple.toppling = true;
     topple.frameFactor = f;
@@ -16,7 +14,5 @@ void bookStep(double f) {
     objectAnimations().push_back(topple);
     CarState& car = gameState().car;
     car.speed = car.speed / 3;
-    progress.flags[BookToppled] = true;
-    announceReward(4, 0.7);
-    addScore(100);
+    completeTask(BookToppled);
 }

@@ -9,7 +9,7 @@
 #include "gameplay/hud.h"
 #include "missions/missions.h"
 
-void beginCloseUp(int kind, float dx, float dy, float dz, float pitch, float yaw) {
+void beginCloseUp(CloseUpKind kind, float dx, float dy, float dz, float pitch, float yaw) {
     GameState& g = gameState();
     const CarState& car = g.car;
     CameraState& camera = g.camera;
@@ -23,7 +23,7 @@ void beginCloseUp(int kind, float dx, float dy, float dz, float pitch, float yaw
 void endCloseUp() {
     CameraState& camera = gameState().camera;
     camera.closeUp = false;
-    camera.closeUpKind = 0;
+    camera.closeUpKind = CloseUpKind::Record;
 }
 
 void leaveFixture() {
@@ -31,11 +31,11 @@ void leaveFixture() {
     MissionTable& table = missionTable();
     CarState& car = gameState().car;
     if (state.radioMode) {
-        table.targets[radioTargetIndex].suppressed = true;
+        table.targets[target::radio].suppressed = true;
         state.radioMode = false;
         car.speed = 0;
     } else if (state.recordMode) {
-        table.targets[recordTargetIndex].suppressed = true;
+        table.targets[target::record].suppressed = true;
         state.recordMode = false;
         car.speed = 0;
     }
@@ -54,6 +54,6 @@ void leaveFixture() {
 
 void clearFixtureSuppression() {
     MissionTable& table = missionTable();
-    table.targets[radioTargetIndex].suppressed = false;
-    table.targets[recordTargetIndex].suppressed = false;
+    table.targets[target::radio].suppressed = false;
+    table.targets[target::record].suppressed = false;
 }

@@ -1,14 +1,13 @@
 // Glass task: the car pushes a glass along the table; once it is pushed over
 // the edge it falls (an object animation), and one second after it has
 // landed the task is done. Depends on the collision set's push boxes, the car
-// state, the sound bank and the head-up display.
+// state, the sound bank and the task completion.
 #include <cmath>
 
 #include "assets/scene_object.h"
 #include "audio/sound_bank.h"
 #include "collision/collision.h"
 #include "gameplay/game_state.h"
-#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
 
@@ -43,7 +42,7 @@ void pushGlass() {
     const int object = set.pushBoxes[set.currentPushBox].objectIndex;
     const CarState& car = gameState().car;
 
-    const double theta = car.heading * 3.141592653589793 / 180.0;
+    const double theta = car.heading * tuning::pi / 180.0;
     const double dx = std::sin(theta) * car.speed * pushPerSpeed;
     const double dz = std::cos(theta) * -car.speed * pushPerSpeed;
     pushCurrentBox(dx, 0.0, dz);
@@ -67,8 +66,6 @@ void glassCompletionStep() {
         state.glassLandTime = now;
     }
     if (now > state.glassLandTime + 1.0) {
-        missionProgress().flags[GlassBroken] = true;
-        announceReward(6, 0.1);
-        addScore(117);
+        completeTask(GlassBroken);
     }
 }

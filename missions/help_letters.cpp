@@ -48,9 +48,7 @@ void place(MissionState& state, int letter) {
     hud().carriedLetter = -1;
     state.heldLetter = 0;
     if (letter == 4) {
-        missionProgress().flags[HelpSpelled] = true;
-        announceReward(5, 0.7);
-        addScore(2000);
+        completeTask(HelpSpelled);
     }
 }
 

@@ -1,9 +1,8 @@
 // Jump through the television: the ramp doubles the car's speed for a moment
 // and opens a two-second window in which the screen takes the car into the
 // world behind it; the heart there brings it back. Depends on the car motion's
-// boost, the head-up display's score and the dispatch's timers.
+// boost, the task completion and the dispatch's timers.
 #include "gameplay/car_motion.h"
-#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
 
@@ -12,10 +11,7 @@ bool jumpStep(bool fromTarget) {
     MissionProgress& progress = missionProgress();
     if (state.jumpArmed) {
         // Back out of the world behind the screen; the trip pays once.
-        if (!progress.flags[JumpDone]) {
-            addScore(2000);
-            progress.flags[JumpDone] = true;
-        }
+        if (!progress.flags[JumpDone]) completeTask(JumpDone);
         state.jumpArmed = false;
         return true;
     }

@@ -1,11 +1,10 @@
 // Lamp switch: toggles the desk lamp (LIGHT0's cone and the textures of the
 // objects it lights), at most once every two seconds. Depends on the game
-// state (the lamp's cone, which the renderer sends), the sound bank, the
-// head-up display's score and rewards.
+// state (the lamp's cone, which the renderer sends), the sound bank and the
+// task completion.
 #include "assets/scene_object.h"
 #include "audio/sound_bank.h"
 #include "gameplay/game_state.h"
-#include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
 
@@ -43,11 +42,7 @@ void lampSwitch() {
     if (!(now > state.lampToggleTime + lampSwitchPause)) return;
     if (!state.lampOn) {
         switchLamp(state, true, now);
-        if (!missionProgress().flags[LampLit]) {
-            missionProgress().flags[LampLit] = true;
-            announceReward(1, 0.5);
-            addScore(100);
-        }
+        if (!missionProgress().flags[LampLit]) completeTask(LampLit);
     } else {
         switchLamp(state, false, now);
     }

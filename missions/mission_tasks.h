@@ -3,6 +3,10 @@
 // directly).
 #pragma once
 
+#include <cstdint>
+
+#include "contract/task_order.h"
+
 struct SceneObject;
 
 // The scene object a role points at, or nullptr when the level lacks it.
@@ -10,6 +14,12 @@ SceneObject* missionObject(int index);
 
 // The game clock (seconds).
 double missionNow();
+
+// A task is done: its flag is set, its reward row marked (the menu opens to
+// show it after the row's delay) and its points added, all from the reward
+// table. The second form pays other points than the table's.
+void completeTask(MissionFlag task);
+void completeTask(MissionFlag task, int32_t points);
 
 void lampSwitch();
 // k = 1..4 picks up H, E, L or P; k = 0 is the notebook.

@@ -13,9 +13,23 @@
 #include <string>
 #include <vector>
 
+#include "contract/task_order.h"
+
 struct SceneObject;
+enum class CloseUpKind : int;  // gameplay/game_state.h
 
 // --- Table and progress -------------------------------------------------------
+
+// What a fired target hands its task.
+struct TargetVisit {
+    double heading;      // the car's, degrees (kept in 0..360)
+    double frameFactor;  // taken once at the dispatch's entry
+    int argument;        // the target's own: a letter (1..4 H, E, L, P; 0 the notebook) or a number (1..3)
+};
+
+// A target's task: it checks its own extra conditions, runs its behaviour
+// and returns true to ask for the car to be moved (the jump's teleports).
+using TargetTask = bool (*)(const TargetVisit&);
 
 // An invisible, axis-aligned cube; the car's front-axle point entering it
 // triggers a task.
@@ -26,32 +40,16 @@ struct MissionTarget {
     float x = 0, y = 0, z = 0;  // minimum corner
     float size = 0;           // edge length on all three axes
     std::string name;
+    TargetTask task = nullptr;  // none for the three targets without a task
+    int argument = 0;
 };
 
-inline constexpr int missionTargetCount = 21;
-inline constexpr int radioTargetIndex = 9;
-inline constexpr int recordTargetIndex = 13;
-
+// The targets in the task order's index order (contract/task_order.h).
 struct MissionTable {
     std::array<MissionTarget, missionTargetCount> targets;
 };
 
 MissionTable& missionTable();
-
-// Indices of the ten completion flags.
-enum MissionFlag : int {
-    LampLit = 0,
-    HelpSpelled,
-    RadioTuned,
-    RecordPlayed,
-    GlassBroken,
-    NumbersDelivered,
-    CupBroken,
-    TvOn,
-    JumpDone,
-    BookToppled,
-    missionFlagCount
-};
 
 // Each flag goes from false to true once, set by its task, and stays.
 struct MissionProgress {
@@ -174,8 +172,8 @@ void stepObjectAnimations();
 // The car motion's probes met an active glass box.
 void pushGlass();
 
-// The close-up camera of the radio (kind 1) and the record player (kind 0).
-void beginCloseUp(int kind, float dx, float dy, float dz, float pitch, float yaw);
+// The close-up camera of the radio and the record player.
+void beginCloseUp(CloseUpKind kind, float dx, float dy, float dz, float pitch, float yaw);
 void endCloseUp();
 
 // Tab: leaves the radio or record close-up; that target stays silent until the car leaves it.

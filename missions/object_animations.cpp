@@ -7,6 +7,7 @@
 #include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
+#include "missions/task_rewards.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void fallStep(ObjectAnimation& a, SceneObject* object) {
         a.landed = true;
         setSoundPosition(SoundId::GlassBreak, 0.0f, -10.0f, 0.0f);
         playSound(SoundId::GlassBreak);
-        addScore(133);
+        addScore(taskPoints::glassLanded);
         a.falling = false;
         return;
     }

@@ -25,8 +25,6 @@ void deliverNumber() {
     hud().carriedNumber = -1;
     if (state.delivered[0] && state.delivered[1] && state.delivered[2]) {
         playSound(SoundId::PhoneCall);
-        progress.flags[NumbersDelivered] = true;
-        announceReward(2, 0.8);
-        addScore(2000);
+        completeTask(NumbersDelivered);
     }
 }

@@ -34,9 +34,7 @@ void turnDial(MissionState& state) {
 }
 
 void finishTuning(MissionState& state) {
-    missionProgress().flags[RadioTuned] = true;
-    addScore(1000);
-    announceReward(3, 0.3);
+    completeTask(RadioTuned);
     state.radioMode = false;
     endCloseUp();
     hud().fixtureOverlay = FixtureOverlay::None;
@@ -66,7 +64,7 @@ void onStation(MissionState& state) {
 void radioStep() {
     MissionState& state = missionState();
     state.radioMode = true;
-    beginCloseUp(1, 7.0f, 38.0f, -105.0f, 20.0f, -80.0f);
+    beginCloseUp(CloseUpKind::Radio, 7.0f, 38.0f, -105.0f, 20.0f, -80.0f);
     setSoundGain(SoundId::RadioNoise, 0.2f);
     hud().missionMenu = false;
     hud().fixtureOverlay = FixtureOverlay::Radio;

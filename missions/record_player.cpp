@@ -8,6 +8,7 @@
 #include "gameplay/hud.h"
 #include "missions/mission_tasks.h"
 #include "missions/missions.h"
+#include "missions/task_rewards.h"
 
 namespace {
 
@@ -57,12 +58,12 @@ void countTune(MissionState& state) {
     } else if (now > state.recordTuneTime + tunePeriod) {
         state.recordTuneTime = now;
         state.recordCount += 2;
-        addScore(200);
+        addScore(taskPoints::recordPeriod);
     }
 }
 
 void finishRecord(MissionState& state, ObjectAnimation* spin, double f) {
-    missionProgress().flags[RecordPlayed] = true;
+    completeTask(RecordPlayed);
     setSoundPitch(SoundId::RecordMusic, 1.0f);
     // The record keeps turning, now at its own speed again.
     if (spin) {
@@ -70,7 +71,6 @@ void finishRecord(MissionState& state, ObjectAnimation* spin, double f) {
         spin->spinning = true;
         spin->speed = recordSpin;
     }
-    announceReward(9, 0.5);
     state.recordMode = false;
     endCloseUp();
     gameState().car.speed = 0;
@@ -86,7 +86,7 @@ void recordStep(double f) {
         state.recordFirstEntry = false;
     }
     state.recordMode = true;
-    beginCloseUp(0, 211.5f, -2.8f, -96.2f, 15.0f, 192.0f);
+    beginCloseUp(CloseUpKind::Record, 211.5f, -2.8f, -96.2f, 15.0f, 192.0f);
     hud().missionMenu = false;
     hud().fixtureOverlay = FixtureOverlay::Record;
     if (!state.recordMusicStarted) {

@@ -9,8 +9,9 @@ fails, naming the file, the line and the include, when
   - a file includes from outside the game (tests/, tools/, bench/) or from a
     folder that belongs to no layer,
   - folders include each other in a loop (two folders of one layer, say),
-  - the data generator (tools/datagen/) includes anything outside itself: it
-    needs no window and no game rules,
+  - the data generator (tools/datagen/) includes anything outside itself
+    other than contract/: it needs no window and no game rules, only the few
+    facts it shares with the game (the task order),
   - the launcher (launcher/) includes anything outside itself: it is a
     program of its own that starts the game's builds.
 
@@ -22,14 +23,16 @@ from pathlib import Path
 
 # Lowest first. A folder may include from its own layer and those below it.
 LAYERS = [
+    ("shared with the data generator", ["contract"]),
     ("platform", ["platform"]),
     ("readers, queries and sound", ["assets", "collision", "audio"]),
     ("gameplay and tasks", ["gameplay", "missions"]),
     ("drawing", ["render"]),
     ("shell", ["shell"]),
 ]
-# Folders outside the layers that must stand alone.
-STANDALONE = ["tools/datagen", "launcher"]
+# Folders outside the layers that must stand alone, each with the only game
+# folders it may include from besides itself.
+STANDALONE = {"tools/datagen": ["contract"], "launcher": []}
 SOURCE_SUFFIXES = {".cpp", ".h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -102,11 +105,14 @@ def main():
             edges.setdefault(folder, set()).add(target)
             witness.setdefault((folder, target), where)
 
-    for folder in STANDALONE:
+    for folder, allowed in STANDALONE.items():
         for path, number, included in includes_below(root, folder):
-            if "/" in included and not included.startswith(folder + "/"):
+            if "/" not in included or included.startswith(folder + "/"):
+                continue
+            if included.split("/")[0] not in allowed:
+                also = "".join(f" and {a}/" for a in allowed)
                 failures.append(f"{path}:{number}: #include \"{included}\": {folder}/ stands alone"
-                                " and may include only from itself")
+                                f" and may include only from itself{also}")
 
     for loop in folder_loops(edges):
         steps = [witness[(a, b)] for a, b in zip(loop, loop[1:] + loop[:1])]

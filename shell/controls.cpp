@@ -22,23 +22,35 @@ namespace {
 
 bool held(int key) { return platform::getKey(key) == platform::Press; }
 
-// Menu rows with their strict mouseV bands and the pointers each one reveals.
+// The menu's click rows: each task's strict mouseV band and the pointers a
+// click on it reveals. The task order decides which row a task is.
 struct MenuRow {
+    Task task;
     double low, high;
     const char* pointers[5];
 };
 
-constexpr MenuRow menuRows[9] = {
-    {0.85, 0.9, {"lamp"}},
-    {0.8, 0.85, {"telephone", "telnumber1", "telnumber2", "telnumber3"}},
-    {0.75, 0.8, {"radio"}},
-    {0.7, 0.75, {"book"}},
-    {0.65, 0.7, {"notebook", "keyh", "keye", "keyl", "keyp"}},
-    {0.6, 0.65, {"glas"}},
-    {0.55, 0.6, {"tv", "tvjump"}},
-    {0.5, 0.55, {"cup"}},
-    {0.45, 0.5, {"lp"}},
+constexpr MenuRow menuRows[taskCount] = {
+    {Task::Lamp, 0.85, 0.9, {"lamp"}},
+    {Task::PhoneNumbers, 0.8, 0.85, {"telephone", "telnumber1", "telnumber2", "telnumber3"}},
+    {Task::Radio, 0.75, 0.8, {"radio"}},
+    {Task::Book, 0.7, 0.75, {"book"}},
+    {Task::Help, 0.65, 0.7, {"notebook", "keyh", "keye", "keyl", "keyp"}},
+    {Task::Glass, 0.6, 0.65, {"glas"}},
+    {Task::Television, 0.55, 0.6, {"tv", "tvjump"}},
+    {Task::Cup, 0.5, 0.55, {"cup"}},
+    {Task::Record, 0.45, 0.5, {"lp"}},
 };
+
+// A click that reveals a task's pointers costs points (refused, like any
+// purchase, when the score cannot pay them).
+constexpr int32_t revealCost = 10;
+
+const MenuRow* menuRow(int row) {
+    for (const MenuRow& entry : menuRows)
+        if (static_cast<int>(entry.task) == row) return &entry;
+    return nullptr;
+}
 
 int pointerSlot(const char* name) {
     for (int i = 0; i < pointerNameCount; ++i)
@@ -237,19 +249,20 @@ void mouseButtonCallback(int button, int action) {
     if (button != platform::MouseButtonLeft || action != platform::Press) return;
     const MouseState& m = mouseState();
     if (!(m.u > 0.165 && m.u < 0.85)) return;
-    for (int row = 1; row <= 9; ++row) {
-        const MenuRow& band = menuRows[row - 1];
+    for (const MenuRow& band : menuRows) {
         if (m.v > band.low && m.v < band.high) {
-            revealPointers(row);
+            revealPointers(static_cast<int>(band.task));
             return;
         }
     }
 }
 
 void revealPointers(int row) {
+    const MenuRow* entry = menuRow(row);
+    if (!entry) return;  // not a row of the menu
     const Hud& h = hud();
     std::vector<SceneObject>& objects = gameObjects();
-    for (const char* name : menuRows[row - 1].pointers) {
+    for (const char* name : entry->pointers) {
         if (!name) break;
         const int slot = pointerSlot(name);
         const int index = slot < 0 ? -1 : h.pointerIndex[slot];
@@ -257,5 +270,5 @@ void revealPointers(int row) {
         if (index >= 0 && index < static_cast<int>(objects.size())) objects[index].visible = true;
     }
     hud().lastRevealTime = platform::getTime();
-    addScore(-10);
+    addScore(-revealCost);
 }

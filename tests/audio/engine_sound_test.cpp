@@ -28,8 +28,8 @@ void playOtherEngineSourcesLooping(SoundId chosen) {
 
 struct SelectCase {
     const char* name;
-    int fromState;
-    int state;
+    SoundId fromState;
+    SoundId state;
     bool skipAttack;
     float minOffset, maxOffset;  // seconds into the chosen file right after the call
 };
@@ -42,7 +42,7 @@ TEST_P(SelectEngineSound, PlaysTheChosenSourceAndStopsTheOthers) {
     const SelectCase& c = GetParam();
     selectEngineSound(c.fromState, false);
     ASSERT_EQ(engineSoundState(), c.fromState);
-    const SoundId chosen = static_cast<SoundId>(c.state);
+    const SoundId chosen = c.state;
     playOtherEngineSourcesLooping(chosen);
 
     selectEngineSound(c.state, c.skipAttack);
@@ -66,38 +66,38 @@ TEST_P(SelectEngineSound, PlaysTheChosenSourceAndStopsTheOthers) {
 INSTANTIATE_TEST_SUITE_P(
     States, SelectEngineSound,
     ::testing::Values(
-        SelectCase{"IdleToAccelerate", 0, 1, false, 0.0f, 0.1f},
-        SelectCase{"AccelerateToSlowBrake", 1, 3, true, 0.83f, 0.93f},
-        SelectCase{"AccelerateToFastBrake", 1, 3, false, 0.0f, 0.1f},
-        SelectCase{"DriveToSlowBrake", 2, 3, true, 0.83f, 0.93f},
-        SelectCase{"BrakeToAccelerate", 3, 1, false, 0.0f, 0.1f},
-        SelectCase{"DriveToIdle", 2, 0, false, 0.0f, 0.1f},
-        SelectCase{"SkipAttackAppliesToAnyChosenSource", 2, 0, true, 0.83f, 0.93f}),
+        SelectCase{"IdleToAccelerate", SoundId::EngineIdle, SoundId::EngineAccelerate, false, 0.0f, 0.1f},
+        SelectCase{"AccelerateToSlowBrake", SoundId::EngineAccelerate, SoundId::EngineBrake, true, 0.83f, 0.93f},
+        SelectCase{"AccelerateToFastBrake", SoundId::EngineAccelerate, SoundId::EngineBrake, false, 0.0f, 0.1f},
+        SelectCase{"DriveToSlowBrake", SoundId::EngineDrive, SoundId::EngineBrake, true, 0.83f, 0.93f},
+        SelectCase{"BrakeToAccelerate", SoundId::EngineBrake, SoundId::EngineAccelerate, false, 0.0f, 0.1f},
+        SelectCase{"DriveToIdle", SoundId::EngineDrive, SoundId::EngineIdle, false, 0.0f, 0.1f},
+        SelectCase{"SkipAttackAppliesToAnyChosenSource", SoundId::EngineDrive, SoundId::EngineIdle, true, 0.83f, 0.93f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadedSoundBank, SelectingTheCurrentStateDoesNothing) {
-    // State 0 at start: idle is not touched (it would be playing if it were).
-    selectEngineSound(0, false);
-    EXPECT_EQ(engineSoundState(), 0);
+    // Idle at start: its source is not touched (it would be playing if it were).
+    selectEngineSound(SoundId::EngineIdle, false);
+    EXPECT_EQ(engineSoundState(), SoundId::EngineIdle);
     for (SoundId id : engineSources) {
         EXPECT_EQ(sourceState(id), AL_INITIAL) << soundIdName(id);
     }
 
     // Holding the key while accelerating does not restart the sound.
-    selectEngineSound(1, false);
+    selectEngineSound(SoundId::EngineAccelerate, false);
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     const float before = sourceFloat(SoundId::EngineAccelerate, AL_SEC_OFFSET);
     ASSERT_GT(before, 0.05f);
-    selectEngineSound(1, false);
+    selectEngineSound(SoundId::EngineAccelerate, false);
     EXPECT_GE(sourceFloat(SoundId::EngineAccelerate, AL_SEC_OFFSET), before);
-    EXPECT_EQ(engineSoundState(), 1);
+    EXPECT_EQ(engineSoundState(), SoundId::EngineAccelerate);
 }
 
 TEST_F(LoadedSoundBank, StatesOutsideTheEngineSourcesAreIgnored) {
-    selectEngineSound(1, false);
-    for (int state : {-1, 4, 9}) {
+    selectEngineSound(SoundId::EngineAccelerate, false);
+    for (SoundId state : {static_cast<SoundId>(-1), SoundId::RadioNoise, SoundId::Crash}) {
         selectEngineSound(state, true);
-        EXPECT_EQ(engineSoundState(), 1);
+        EXPECT_EQ(engineSoundState(), SoundId::EngineAccelerate);
         EXPECT_EQ(sourceState(SoundId::EngineAccelerate), AL_PLAYING);
     }
 }
@@ -146,48 +146,48 @@ TEST_F(LoadedSoundBank, IdleThatNeverPlayedIsNotStartedByTheListenerUpdate) {
     // loop, not by the first input step.
     updateListener(0.0, 0.0, -15.0);
     EXPECT_EQ(sourceState(SoundId::EngineIdle), AL_INITIAL);
-    EXPECT_EQ(engineSoundState(), 0);
+    EXPECT_EQ(engineSoundState(), SoundId::EngineIdle);
 }
 
 TEST_F(LoadedSoundBank, AccelerationHandsOverToTheDriveLoopWhenFinished) {
-    selectEngineSound(1, false);
+    selectEngineSound(SoundId::EngineAccelerate, false);
     updateListener(0.0, 0.0, -15.0);
-    EXPECT_EQ(engineSoundState(), 1) << "the acceleration sound is still playing";
+    EXPECT_EQ(engineSoundState(), SoundId::EngineAccelerate) << "the acceleration sound is still playing";
     EXPECT_NE(sourceState(SoundId::EngineDrive), AL_PLAYING);
 
     ASSERT_TRUE(waitUntilStopped(SoundId::EngineAccelerate));
     updateListener(0.0, 0.0, -16.0);
-    EXPECT_EQ(engineSoundState(), 2);
+    EXPECT_EQ(engineSoundState(), SoundId::EngineDrive);
     EXPECT_EQ(sourceState(SoundId::EngineDrive), AL_PLAYING);
 
     // The drive loop keeps going on later updates.
     updateListener(0.0, 0.0, -17.0);
-    EXPECT_EQ(engineSoundState(), 2);
+    EXPECT_EQ(engineSoundState(), SoundId::EngineDrive);
     EXPECT_EQ(sourceState(SoundId::EngineDrive), AL_PLAYING);
 }
 
 TEST_F(LoadedSoundBank, BrakeHandsOverToIdleWhenFinished) {
-    selectEngineSound(1, false);
-    selectEngineSound(3, true);
+    selectEngineSound(SoundId::EngineAccelerate, false);
+    selectEngineSound(SoundId::EngineBrake, true);
     updateListener(0.0, 0.0, -15.0);
-    EXPECT_EQ(engineSoundState(), 3) << "the brake sound is still playing";
+    EXPECT_EQ(engineSoundState(), SoundId::EngineBrake) << "the brake sound is still playing";
 
     ASSERT_TRUE(waitUntilStopped(SoundId::EngineBrake));
     updateListener(0.0, 0.0, -15.0);
-    EXPECT_EQ(engineSoundState(), 0);
+    EXPECT_EQ(engineSoundState(), SoundId::EngineIdle);
     EXPECT_EQ(sourceState(SoundId::EngineIdle), AL_PLAYING);
 }
 
 TEST_F(LoadedSoundBank, StoppedLoopsFallBackToIdle) {
-    selectEngineSound(2, false);
+    selectEngineSound(SoundId::EngineDrive, false);
     stopAllSounds();
     updateListener(0.0, 0.0, -15.0);
-    EXPECT_EQ(engineSoundState(), 0);
+    EXPECT_EQ(engineSoundState(), SoundId::EngineIdle);
     EXPECT_EQ(sourceState(SoundId::EngineIdle), AL_PLAYING);
 
     stopAllSounds();
     updateListener(0.0, 0.0, -15.0);
-    EXPECT_EQ(engineSoundState(), 0);
+    EXPECT_EQ(engineSoundState(), SoundId::EngineIdle);
     EXPECT_EQ(sourceState(SoundId::EngineIdle), AL_PLAYING);
 }
 

@@ -39,7 +39,7 @@ TEST_F(NoDevice, LoadReportsOnceAndKeepsTheTableValues) {
     for (unsigned int source : bank.sources) {
         EXPECT_EQ(source, 0u);
     }
-    EXPECT_EQ(bank.engineSoundState, 0);
+    EXPECT_EQ(bank.engineSoundState, SoundId::EngineIdle);
     EXPECT_FLOAT_EQ(bank.sourceGains[static_cast<int>(SoundId::EngineDrive)], 0.085f);
     EXPECT_FLOAT_EQ(bank.sourceGains[static_cast<int>(SoundId::RadioMusic)], 0.0f);
     EXPECT_EQ(bank.sourcePositions[static_cast<int>(SoundId::TvButton)], (std::array<float, 3>{26.768f, 8.176f, -43.354f}));
@@ -55,7 +55,7 @@ TEST_F(NoDevice, EveryOperationIsSafeAndSilent) {
         setSoundPosition(sound, 1.0f, 2.0f, 3.0f);
         setSoundPitch(sound, 1.5f);
     }
-    selectEngineSound(3, true);
+    selectEngineSound(SoundId::EngineBrake, true);
     updateListener(5.0, 10.0, -15.0);
     stopAllSounds();
     loadSoundBank();  // retries the device: still none, reported again
@@ -78,22 +78,22 @@ TEST_F(NoDevice, EngineStateMachineStillCycles) {
     // loops as running.
     struct Step {
         const char* what;
-        int select;  // -1: listener update only
+        std::optional<SoundId> select;  // none: listener update only
         bool skipAttack;
-        int expectedState;
+        SoundId expectedState;
     };
     const Step steps[] = {
-        {"forward key", 1, false, 1},
-        {"acceleration over", -1, false, 2},
-        {"drive loops", -1, false, 2},
-        {"key released slowly", 3, true, 3},
-        {"brake over", -1, false, 0},
-        {"idle loops", -1, false, 0},
-        {"same state again", 0, false, 0},
+        {"forward key", SoundId::EngineAccelerate, false, SoundId::EngineAccelerate},
+        {"acceleration over", std::nullopt, false, SoundId::EngineDrive},
+        {"drive loops", std::nullopt, false, SoundId::EngineDrive},
+        {"key released slowly", SoundId::EngineBrake, true, SoundId::EngineBrake},
+        {"brake over", std::nullopt, false, SoundId::EngineIdle},
+        {"idle loops", std::nullopt, false, SoundId::EngineIdle},
+        {"same state again", SoundId::EngineIdle, false, SoundId::EngineIdle},
     };
     for (const Step& step : steps) {
-        if (step.select >= 0) {
-            selectEngineSound(step.select, step.skipAttack);
+        if (step.select) {
+            selectEngineSound(*step.select, step.skipAttack);
         } else {
             updateListener(10.0, 5.0, -20.0);
         }

@@ -184,7 +184,7 @@ TEST_P(MissingFiles, ReportOnceAndKeepGoing) {
             EXPECT_EQ(sourceState(row.id), AL_STOPPED) << soundIdName(row.id);
         }
     }
-    selectEngineSound(1, false);
+    selectEngineSound(SoundId::EngineAccelerate, false);
     updateListener(10.0, 20.0, 30.0);
     nudgeRecordPitch(0.1);
     stopAllSounds();

@@ -406,7 +406,7 @@ TEST(AutopilotHonesty, FailsWithoutTheGlasses) {
 
 TEST(AutopilotHonesty, FailsWhenTheLampSwitchCubeIsMoved) {
     ASSERT_FALSE(worldDataFolder().empty()) << "the generator failed";
-    const Playthrough game = play(30, worldDataFolder(), [] { missionTable().targets[routes::target::lamp].y += 40; });
+    const Playthrough game = play(30, worldDataFolder(), [] { missionTable().targets[target::lamp].y += 40; });
     EXPECT_TRUE(game.pilot.gaveUp);
     EXPECT_NE(game.pilot.failure.find("lamp"), std::string::npos) << game.pilot.failure;
     EXPECT_FALSE(missionProgress().flags[LampLit]);

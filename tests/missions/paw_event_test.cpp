@@ -107,7 +107,7 @@ TEST(PawEvent, ThePawKeyCancelsAKeyStartedEventForGood) {
 
 TEST(PawEvent, ThePawKeyDoesNothingDuringACloseUp) {
     MissionGame game;
-    placeInTarget(game, radioTargetIndex);
+    placeInTarget(game, target::radio);
     game.frame();
     ASSERT_TRUE(game.camera().closeUp);
     callPaw(game);

@@ -40,7 +40,7 @@ TEST_F(RadioTuning, EnteringClosesUpOnTheRadio) {
     const CarState& car = game.car();
     EXPECT_TRUE(missionState().radioMode);
     EXPECT_TRUE(game.camera().closeUp);
-    EXPECT_EQ(game.camera().closeUpKind, 1);
+    EXPECT_EQ(game.camera().closeUpKind, CloseUpKind::Radio);
     const std::array<float, 7> expected = {car.x - 7.0f, car.wheelHeights[FrontLeft] - 38.0f, car.z + 105.0f, 0.0f,
                                            -30.0f, 20.0f, -80.0f};
     for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(game.camera().closeUpTarget[i], expected[i]) << i;
@@ -156,11 +156,11 @@ TEST_F(RadioTuning, TabLeavesAndTheRadioStaysSilentUntilTheCarLeavesTheCube) {
 TEST_F(RadioTuning, TheZKeyLiftsTheSuppressionOfBothFixtures) {
     game.press(platform::KeyTab, game.now());
     game.frame();
-    missionTable().targets[recordTargetIndex].suppressed = true;
+    missionTable().targets[target::record].suppressed = true;
     game.press('Z', game.now());
     game.frame();
     EXPECT_FALSE(missionTable().targets[radio].suppressed);
-    EXPECT_FALSE(missionTable().targets[recordTargetIndex].suppressed);
+    EXPECT_FALSE(missionTable().targets[target::record].suppressed);
     EXPECT_FLOAT_EQ(game.car().x, 0.0f);
     EXPECT_FLOAT_EQ(game.car().z, -15.0f);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const int recordTarget = recordTargetIndex;
+const int recordTarget = target::record;
 
 void enterRecordPlayer(MissionGame& game, float heading = 210.0f) {
     useObjects({missionObjectNamed(names::record)});
@@ -27,7 +27,7 @@ TEST_P(RecordAtFrameRate, HeldInTheBandItCountsToTenAndFinishes) {
     ASSERT_TRUE(missionState().recordInTune);
     const double tunedFrom = missionState().recordTuneTime;
     EXPECT_TRUE(game.camera().closeUp);
-    EXPECT_EQ(game.camera().closeUpKind, 0);
+    EXPECT_EQ(game.camera().closeUpKind, CloseUpKind::Record);
     EXPECT_EQ(hud().fixtureOverlay, FixtureOverlay::Record);
     EXPECT_FALSE(hud().missionMenu);
 

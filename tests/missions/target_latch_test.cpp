@@ -57,10 +57,10 @@ TEST(MissionTable, HasTheTwentyOneCubesInOrder) {
     resetMissions();
     const MissionTable& table = missionTable();
     EXPECT_EQ(table.targets[0].name, "reached lamp");
-    EXPECT_EQ(table.targets[radioTargetIndex].name, "reached radio");
-    EXPECT_FALSE(table.targets[radioTargetIndex].once);
-    EXPECT_EQ(table.targets[recordTargetIndex].name, "reached lp");
-    EXPECT_FALSE(table.targets[recordTargetIndex].once);
+    EXPECT_EQ(table.targets[target::radio].name, "reached radio");
+    EXPECT_FALSE(table.targets[target::radio].once);
+    EXPECT_EQ(table.targets[target::record].name, "reached lp");
+    EXPECT_FALSE(table.targets[target::record].once);
     EXPECT_EQ(table.targets[20].name, "reached book");
     int continuous = 0;
     for (const MissionTarget& t : table.targets) continuous += t.once ? 0 : 1;

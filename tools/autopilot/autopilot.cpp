@@ -31,7 +31,7 @@ bool routeGoalMet(const routes::Route& route, const RouteStartView& at, bool slo
     case Goal::LampOn: return progress.flags[LampLit];
     case Goal::PickLetter: return state.heldLetter == route.target;  // targets 1..4 are the letters H, E, L, P
     case Goal::PlaceLetter: return state.lettersPlaced > at.lettersPlaced;
-    case Goal::PickNumber: return state.heldNumber == route.target - routes::target::number1 + 1;
+    case Goal::PickNumber: return state.heldNumber == route.target - target::number1 + 1;
     case Goal::Deliver: return at.heldNumber > 0 && state.delivered[at.heldNumber - 1];
     case Goal::TuneRadio: return progress.flags[RadioTuned];
     case Goal::PlayRecord: return progress.flags[RecordPlayed];

@@ -39,7 +39,7 @@ double surfaceUnder(double x, double z, double limit, double* above = nullptr) {
 }  // namespace
 
 bool harmlessCube(int target) {
-    return target == routes::target::phone || target == routes::target::laptop || target == routes::target::glass;
+    return target == target::phone || target == target::laptop || target == target::glass;
 }
 
 bool inForbiddenCube(double x, double z, double level) {

@@ -10,10 +10,13 @@
 // is one the game itself makes (the start, the two teleports): the car lands
 // there with its wheels at height 0 and finds the ground from there.
 //
-// Header-only data; no dependencies.
+// Header-only data; depends only on the game's task order (the mission
+// table's indices and the completion flags).
 #pragma once
 
 #include <vector>
+
+#include "contract/task_order.h"
 
 namespace routes {
 
@@ -68,19 +71,8 @@ struct Route {
     double timeLimit = 60;  // seconds of game time
 };
 
-// Mission table indices, for reading the table below.
-namespace target {
-inline constexpr int lamp = 0, letterH = 1, letterE = 2, letterL = 3, letterP = 4, spotH2 = 5, laptop = 6,
-                     lampB = 7, phone = 8, radio = 9, glass = 10, tv = 11, cup = 12, record = 13, number1 = 14,
-                     number2 = 15, number3 = 16, jump = 17, tvJump = 18, heart = 19, book = 20;
-}
-
-// Mission flag indices (the game's MissionFlag), for Before::flags.
-namespace flag {
-inline constexpr int lampLit = 0, helpSpelled = 1, radioTuned = 2, recordPlayed = 3, glassBroken = 4,
-                     numbersDelivered = 5, cupBroken = 6, tvOn = 7, jumpDone = 8, bookToppled = 9;
-}
-
+// The targets by their mission table index (target::lamp ...), for reading
+// the table below; Before::flags names the game's MissionFlag.
 using namespace target;
 
 inline const std::vector<Route> table = {
@@ -104,7 +96,7 @@ inline const std::vector<Route> table = {
     // Backwards out of the bay, round to the glasses' table edge.
     {"radio to the glasses", glass, Goal::Reached, {-18.8, -116, 0, 32},
      {{-16.6, -98, -300}, {-16.6, -70, -300, 4}, {-3, -80, 250}, {0, -96, 250}, {6, -99.4, 250}, {16, -99.4, 200}},
-     {.flags = {flag::radioTuned}}},
+     {.flags = {RadioTuned}}},
     {"push a glass off the podium", glass, Goal::BreakGlass, {4, -96.1, 65, 10},
      {{40, -99.4, 300}}},
     // Over the podium's edge and into the pit for the second number.
@@ -128,7 +120,7 @@ inline const std::vector<Route> table = {
     {"telephone to the letter H", letterH, Goal::PickLetter, {-27.1, -70.3, 342, 10},
      {{-25, -66, 250}, {0, -66, 300}, {2, -110, 400}, {3, -160, 400}, {12, -180.6, 300}, {35, -180.6, 300},
       {50, -180.6, 150}, {56, -186, 120}, {52, -193, 120}, {43, -192.5, 150}},
-     {.flags = {flag::numbersDelivered}}},
+     {.flags = {NumbersDelivered}}},
     {"letter H to the notebook", laptop, Goal::PlaceLetter, {43.3, -182.7, 355, 0},
      {{44, -194, 120, 3}, {50, -196.5, 120, 3}, {70, -196.5, 200}}, {.heldLetter = 1}},
     {"notebook to the letter E", letterE, Goal::PickLetter, {56.7, -195.2, 76, 0},
@@ -156,7 +148,7 @@ inline const std::vector<Route> table = {
     {"notebook to the cup", cup, Goal::BreakCup, {89.4, -194.5, 270, 0},
      {{106, -196.5, -250, 4}, {100, -215, 200}, {100, -238, 250}, {97, -250, 120}, {90, -253, 120}, {85.5, -250, 150, 3},
       {85.5, -240, 300, 3}, {85.5, -232, 1000}, {85.5, -170, 1000}},
-     {.flags = {flag::helpSpelled}}},
+     {.flags = {HelpSpelled}}},
     // Into the pit and up the jump track to the television's switch.
     {"cup to the television switch", tv, Goal::TvOn, {87.8, -189, 182, 0},
      {{80, -140, 400}, {66, -118, 250}, {64, -96, 250}, {70, -86, 200}, {74.8, -91.2, 200, 3}, {79.0, -100.3, 300, 3},
@@ -167,21 +159,21 @@ inline const std::vector<Route> table = {
     // flies over the television's jump cube.
     {"switch to the jump and through the television", tvJump, Goal::TvJump, {125.3, -202.1, 25, 52},
      {{70, -80, -700, 6}, {86.6, -116.5, 600, 8}, {131.2, -212.2, 2500}, {140, -240, 2500}},
-     {.flags = {flag::tvOn}}},
+     {.flags = {TvOn}}},
     // The world behind the television: straight on to the heart.
     {"the heart behind the television", heart, Goal::Heart, {148.5, -401, 0, 10, true}, {{150.7, -530, 1000}},
-     {.flags = {flag::tvOn}, .jumpArmed = true}},
+     {.flags = {TvOn}, .jumpArmed = true}},
     // Back on the crate: down its ramp and across to the falling book.
     {"back from the heart to the book", book, Goal::Book, {130.5, -202, 200, 10, true},
      {{126, -182, 300}, {126, -165, 400}, {160, -150, 500}, {182, -96, 400}, {194.5, -100, 300}, {194.5, -118, 300}},
-     {.flags = {flag::tvOn, flag::jumpDone}}},
+     {.flags = {TvOn, JumpDone}}},
     // Round to the record player's front at the heading it wants, then play it.
     {"book to the record player", record, Goal::PlayRecord, {190, -105.8, 55, 0},
      {{205, -110, 200}, {222, -108, 150}, {213.5, -99.3, 150, 3}, {203.5, -82, 150}},
-     {.flags = {flag::bookToppled}}},
+     {.flags = {BookToppled}}},
     {"record player to the far spot", spotH2, Goal::Reached, {207, -88, 205, 0},
      {{210, -98, -300}, {226, -110, 300}, {222, -150, 400}, {212.5, -183, 300}},
-     {.flags = {flag::recordPlayed}}},
+     {.flags = {RecordPlayed}}},
     // Into the pit and down the red block into its deep corner.
     {"far spot to the deep corner", lampB, Goal::Reached, {212, -178, 0, 0},
      {{200, -160, 400}, {150, -140, 400}, {122, -112, 300}, {110.6, -104, 250}, {110.6, -80, 300}, {113.5, -46, 250}}},
