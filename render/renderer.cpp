@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "render/frame_path.h"
 #include "render/lamp.h"
+#include "render/screen_shape.h"
 #include "render/shadow_volume.h"
 
 namespace {
@@ -140,9 +141,11 @@ void installFrameProjection() {
     if (!platform::hasGraphics()) return;
     const WindowSettings& w = gameState().window;
     applyViewport();
+    // The whole 4:3 view in any window shape, widened or heightened to fill it.
+    const FrustumExtent extent = frameFrustumExtent(w.aspect);
     glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        glFrustum(-1, 1, -w.aspect, w.aspect, nearPlane, farPlane);
+        glFrustum(-extent.halfWidth, extent.halfWidth, -extent.halfHeight, extent.halfHeight, nearPlane, farPlane);
     glMatrixMode(GL_MODELVIEW);
 }
 
