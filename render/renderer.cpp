@@ -19,6 +19,9 @@ namespace {
 constexpr float startUpFarPlane = 200.0f;
 constexpr float farPlane = 600.0f;
 constexpr float nearPlane = 1.5f;
+// Set from start-up until the first frame has been drawn, the only one that
+// sees the start-up frustum.
+bool startUpFrustumInUse = false;
 // The default brightness, before any key can change it.
 constexpr float startUpAmbient[4] = {0.6f, 0.6f, 0.6f, 1.0f};
 
@@ -91,6 +94,7 @@ void initRenderer() {
             glLoadIdentity();
             glFrustum(-1, 1, -1, 1, nearPlane, startUpFarPlane);
         glMatrixMode(GL_MODELVIEW);
+        startUpFrustumInUse = true;
 
         glLightfv(GL_LIGHT0, GL_DIFFUSE, lampDiffuse.data());
         glLightfv(GL_LIGHT0, GL_SPECULAR, lampSpecular.data());
@@ -169,4 +173,15 @@ void renderFrame() {
     }
 
     drawHud();
+
+    // The first frame is drawn through the start-up frustum: its far plane
+    // at 200 cuts the room's far walls away (the clear colour shows in their
+    // place) and its square shape squeezes the view. That frame is still drawn
+    // and swapped, but the loading picture stays in front of it, so the first
+    // room the player sees is the second frame's, whole.
+    if (startUpFrustumInUse) {
+        startUpFrustumInUse = false;
+        coverWithLoadingPicture();
+        installFrameProjection();
+    }
 }
