@@ -13,6 +13,9 @@ game=$1 shots=$3
 rm -rf "$shots"
 mkdir -p "$shots"
 export ALSOFT_DRIVERS=null
+# Two drawing threads of the software renderer are plenty for a few pictures
+# and keep the test cheap on a shared machine.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 # The game's data without the intro film, which would only delay the start.
 data=$work/data
 mkdir -p "$data"

@@ -21,6 +21,9 @@ rm -rf "$shots"
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 export ALSOFT_DRIVERS=null
+# Two drawing threads of the software renderer are plenty for a few pictures
+# and keep the test cheap on a shared machine.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 # The game's data without the intro film, which would only delay each start.
 data=$work/data
 mkdir -p "$data"
