@@ -10,13 +10,14 @@
 #    fills the window (no clear colour), and the middle of a wide window (or
 #    the middle band of a tall one) shows the 4:3 view unstretched, nothing
 #    of it cut off.
-# usage: window_shape_test.sh HUD_LAYOUT_GAME RESIZE_GAME DATA_FOLDER SHOTS_FOLDER
+#  - The fullscreen build (FULLSCREEN_GAME) on a wide desktop, the same.
+# usage: window_shape_test.sh HUD_LAYOUT_GAME RESIZE_GAME FULLSCREEN_GAME DATA_FOLDER SHOTS_FOLDER
 set -u
 source "$(dirname "$0")/../smoke/x_session.sh"
 source "$(dirname "$0")/image_measures.sh"
 open_work_folder
 own_display 2600x1200x24 || exit 1
-layout_game=$1 game=$2 shots=$4
+layout_game=$1 game=$2 fullscreen_game=$3 shots=$5
 rm -rf "$shots"
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
@@ -27,7 +28,7 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 # The game's data without the intro film, which would only delay each start.
 data=$work/data
 mkdir -p "$data"
-for entry in "$3"/*; do
+for entry in "$4"/*; do
     [ "$(basename "$entry")" = video ] || ln -s "$(cd "$(dirname "$entry")" && pwd)/$(basename "$entry")" "$data/"
 done
 
@@ -139,18 +140,19 @@ shoot() {
     import -window root -crop "${width}x${height}+${X}+${Y}" +repage "$shots/view-${width}x${height}.png"
 }
 
-shoot 1024 768 || FAILED=1
-for size in $sizes; do
+# check_view PICTURE WHAT: the picture fills the window, and its 4:3 middle
+# (of a wide window; the middle band of a tall one) shows the 4:3 window's
+# view, both brought to one small size and compared above the bottom tenth
+# (the score and the heart monitor move to the window's corners).
+check_view() {
+    local shot=$1 what=$2 size width height
+    size=$(identify -format "%wx%h" "$shot")
     width=${size%x*} height=${size#*x}
-    shoot "$width" "$height" || { FAILED=1; continue; }
-    shot=$shots/view-$size.png
+    local grey
     grey=$(fraction_near "$shot" "${size}+0+0" "rgb(26,26,26)" "1%")
     if awk -v f="$grey" 'BEGIN { exit !(f > 0.01) }'; then
-        echo "FAIL: view at $size: $grey of the window shows the clear colour"; FAILED=1
+        echo "FAIL: $what: $grey of the window shows the clear colour"; FAILED=1
     fi
-    # The 4:3 part in the window's middle, against the 4:3 window, both
-    # brought to one small size and compared above the bottom tenth (the
-    # score and the heart monitor move to the window's corners).
     read -r cw ch cx cy < <(awk -v w="$width" -v h="$height" 'BEGIN {
         if (h * 4 < w * 3) { cw = int(h * 4 / 3 + 0.5); ch = h } else { cw = w; ch = int(w * 3 / 4 + 0.5) }
         printf "%d %d %d %d\n", cw, ch, int((w - cw) / 2), int((h - ch) / 2) }')
@@ -158,12 +160,29 @@ for size in $sizes; do
     convert "$shots/view-1024x768.png" -resize 256x192! -crop 256x170+0+0 +repage "$work/reference.png"
     # Each channel's mean difference, in 0..1; a view zoomed, cut or
     # stretched differs by several times more than one merely resampled.
+    local difference
     difference=$(compare -metric MAE "$work/middle.png" "$work/reference.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
     if awk -v d="$difference" 'BEGIN { exit !(d == "" || d > 0.02) }'; then
-        echo "FAIL: view at $size: its 4:3 middle differs from the 4:3 window's view by $difference"; FAILED=1
+        echo "FAIL: $what: its 4:3 middle differs from the 4:3 window's view by $difference"; FAILED=1
     else
-        echo "ok: view at $size fills the window ($grey clear colour); its 4:3 middle differs from the 4:3 view by $difference"
+        echo "ok: $what fills the window ($grey clear colour); its 4:3 middle differs from the 4:3 view by $difference"
     fi
+}
+
+shoot 1024 768 || FAILED=1
+for size in $sizes; do
+    shoot "${size%x*}" "${size#*x}" || { FAILED=1; continue; }
+    check_view "$shots/view-$size.png" "view at $size"
 done
+quit_game "$log" || FAILED=1
+
+# The fullscreen build on this wide desktop: the same view, at the desktop's size.
+log=$work/fullscreen.log
+start_game "$fullscreen_game" "$data" "$log" || exit 1
+press Tab
+sleep 2
+desktop=$(xdotool getdisplaygeometry | tr " " x)
+import -window root "$shots/fullscreen-$desktop.png"
+check_view "$shots/fullscreen-$desktop.png" "fullscreen build on a $desktop desktop"
 quit_game "$log" || FAILED=1
 exit $FAILED
