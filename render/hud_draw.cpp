@@ -4,9 +4,8 @@
 // with its marks and cursor. In a window that is not 4:3 every piece but the
 // menu keeps its proportions, pinned to its corner or to the middle; the menu
 // and its click bands keep their own rule. Ends by restoring the 3-D
-// projection. Depends on
-// the HUD record (with the mouse) and textures, the game state, the game's
-// object list and OpenGL.
+// projection. Depends on the HUD record (with the mouse) and textures, the
+// game state, the game's object list and OpenGL.
 //
 // No texture environment is set: every picture is modulated by the current
 // colour, which the scene pass leaves at the lamp marker's (1, 1, 0.5); only
