@@ -1,9 +1,11 @@
 // The head-up display drawn over the finished 3-D frame in an orthographic
 // unit square: heart monitor, carried items, score, frame rate, close-up
 // pictures with the record gauge, help and end screens, and the mission menu
-// with its marks and cursor. Ends by restoring the 3-D projection. Depends on
-// the HUD record (with the mouse) and textures, the game state, the game's
-// object list and OpenGL.
+// with its marks and cursor. In a window that is not 4:3 every piece but the
+// menu keeps its proportions, pinned to its corner or to the middle; the menu
+// and its click bands keep their own rule. Ends by restoring the 3-D
+// projection. Depends on the HUD record (with the mouse) and textures, the
+// game state, the game's object list and OpenGL.
 //
 // No texture environment is set: every picture is modulated by the current
 // colour, which the scene pass leaves at the lamp marker's (1, 1, 0.5); only
@@ -17,8 +19,35 @@
 #include "platform/platform.h"
 #include "render/hud_textures.h"
 #include "render/renderer.h"
+#include "render/screen_shape.h"
 
 namespace {
+
+// Where each piece stays in a window that is not 4:3 (screen_shape.h).
+constexpr HudAnchor lowerLeft{0.0f, 0.0f};
+constexpr HudAnchor lowerRight{1.0f, 0.0f};
+constexpr HudAnchor upperLeft{0.0f, 1.0f};
+constexpr HudAnchor middle{0.5f, 0.5f};
+
+// Draws `piece` laid out for a 4:3 window, kept in proportion and pinned at
+// `anchor` in this one. At 4:3 the matrix is left alone, so the pixels are
+// exactly those of the layout itself.
+template <typename Piece>
+void anchored(const HudAnchor& anchor, Piece&& piece) {
+    const WindowSettings& w = gameState().window;
+    const HudScale scale = hudScale(w.width, w.height);
+    if (scale.x == 1.0f && scale.y == 1.0f) {
+        piece();
+        return;
+    }
+    // The unit square's origin moves to where the anchored piece puts it.
+    const HudPoint origin = placeOnHud(scale, anchor, 0.0f, 0.0f);
+    glPushMatrix();
+        glTranslatef(origin.x, origin.y, 0);
+        glScalef(scale.x, scale.y, 1);
+        piece();
+    glPopMatrix();
+}
 
 struct TexCoord {
     float s, t;
@@ -133,15 +162,17 @@ void drawHudOverlay() {
     if (!platform::hasGraphics()) return;
     const Hud& h = hud();
     beginOrthoLayer();
-    drawHeartMonitor(h, gameState().clock.stage);
-    drawCarriedItems(h);
-    drawScore(h);
-    if (h.fpsVisible) drawFrameRate(h);
-    drawFixtureOverlay(h);
-    if (h.helpScreen) picture(HelpScreenSlot, 0.01f, 0.99f, 0.1f, 0.99f, 0.001f);
+    anchored(lowerRight, [&] { drawHeartMonitor(h, gameState().clock.stage); });
+    anchored(lowerLeft, [&] {
+        drawCarriedItems(h);
+        drawScore(h);
+    });
+    if (h.fpsVisible) anchored(upperLeft, [&] { drawFrameRate(h); });
+    anchored(middle, [&] { drawFixtureOverlay(h); });
+    if (h.helpScreen) anchored(middle, [] { picture(HelpScreenSlot, 0.01f, 0.99f, 0.1f, 0.99f, 0.001f); });
     if (h.endScreen >= 1 && h.endScreen <= 4) {
         glColor3f(1, 1, 1);
-        picture(EndScreenSlot + h.endScreen, 0, 1, 0, 1, 0);
+        anchored(middle, [&] { picture(EndScreenSlot + h.endScreen, 0, 1, 0, 1, 0); });
     }
     endOrthoLayer();
 }

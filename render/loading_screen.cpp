@@ -1,6 +1,6 @@
 // The loading picture, shown once right after the window opens and kept until
-// the first game frame replaces it. Depends on the game state (window size),
-// asset texture loading, the platform layer (swap) and OpenGL.
+// the first whole game frame replaces it. Depends on the game state (window
+// size), asset texture loading, the platform layer (swap) and OpenGL.
 #include <GL/gl.h>
 
 #include <iostream>
@@ -10,16 +10,38 @@
 #include "platform/platform.h"
 #include "render/renderer.h"
 
+namespace {
+
+GLuint loadingTexture = 0;
+
+// The picture on the projection matrix as it stands (the unit square).
+void loadingPicture() {
+    const WindowSettings& w = gameState().window;
+    // A window wider than 4:3 shows the picture narrowed to 4:3 near the centre.
+    const float a = static_cast<float>(w.height * 4) / static_cast<float>(w.width * 3);
+    glPushMatrix();
+        glScalef(a, 1, 1);
+        glTranslatef((1 - a) * 0.5f, 0, 0);
+        glBindTexture(GL_TEXTURE_2D, loadingTexture);
+        glBegin(GL_POLYGON);
+            glTexCoord2f(1, 0); glVertex3f(1, 0, 0.2f);
+            glTexCoord2f(1, 1); glVertex3f(1, 1, 0.2f);
+            glTexCoord2f(0, 1); glVertex3f(0, 1, 0.2f);
+            glTexCoord2f(0, 0); glVertex3f(0, 0, 0.2f);
+        glEnd();
+    glPopMatrix();
+}
+
+}  // namespace
+
 void drawLoadingScreen() {
     if (!platform::hasGraphics()) {
         // Decoded all the same, so the console reads as in a window.
         if (!loadTextureFile("models/obj_textures/menu/loading.tga")) std::cout << "Error reading texture." << std::endl;
         return;
     }
-    const WindowSettings& w = gameState().window;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glGenTextures(1, &loadingTexture);
+    glBindTexture(GL_TEXTURE_2D, loadingTexture);
     if (!loadTextureFile("models/obj_textures/menu/loading.tga")) std::cout << "Error reading texture." << std::endl;
 
     glClearColor(0, 0, 0, 0);
@@ -29,19 +51,31 @@ void drawLoadingScreen() {
     glOrtho(0, 1, 0, 1, -1, 1);
     glEnable(GL_TEXTURE_2D);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
-    // A window wider than 4:3 shows the picture narrowed to 4:3 near the centre.
-    const float a = static_cast<float>(w.height * 4) / static_cast<float>(w.width * 3);
-    glPushMatrix();
-        glScalef(a, 1, 1);
-        glTranslatef((1 - a) * 0.5f, 0, 0);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glBegin(GL_POLYGON);
-            glTexCoord2f(1, 0); glVertex3f(1, 0, 0.2f);
-            glTexCoord2f(1, 1); glVertex3f(1, 1, 0.2f);
-            glTexCoord2f(0, 1); glVertex3f(0, 1, 0.2f);
-            glTexCoord2f(0, 0); glVertex3f(0, 0, 0.2f);
-        glEnd();
-    glPopMatrix();
+    loadingPicture();
     platform::swapBuffers();
+}
+
+void coverWithLoadingPicture() {
+    if (!platform::hasGraphics()) return;
+    GLfloat clearColour[4] = {0, 0, 0, 0};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    loadingPicture();
+    glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
 }

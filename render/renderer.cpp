@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "render/frame_path.h"
 #include "render/lamp.h"
+#include "render/screen_shape.h"
 #include "render/shadow_volume.h"
 
 namespace {
@@ -18,6 +19,9 @@ namespace {
 constexpr float startUpFarPlane = 200.0f;
 constexpr float farPlane = 600.0f;
 constexpr float nearPlane = 1.5f;
+// Set from start-up until the first frame has been drawn, the only one that
+// sees the start-up frustum.
+bool startUpFrustumInUse = false;
 // The default brightness, before any key can change it.
 constexpr float startUpAmbient[4] = {0.6f, 0.6f, 0.6f, 1.0f};
 
@@ -90,6 +94,7 @@ void initRenderer() {
             glLoadIdentity();
             glFrustum(-1, 1, -1, 1, nearPlane, startUpFarPlane);
         glMatrixMode(GL_MODELVIEW);
+        startUpFrustumInUse = true;
 
         glLightfv(GL_LIGHT0, GL_DIFFUSE, lampDiffuse.data());
         glLightfv(GL_LIGHT0, GL_SPECULAR, lampSpecular.data());
@@ -140,9 +145,11 @@ void installFrameProjection() {
     if (!platform::hasGraphics()) return;
     const WindowSettings& w = gameState().window;
     applyViewport();
+    // The whole 4:3 view in any window shape, widened or heightened to fill it.
+    const FrustumExtent extent = frameFrustumExtent(w.aspect);
     glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        glFrustum(-1, 1, -w.aspect, w.aspect, nearPlane, farPlane);
+        glFrustum(-extent.halfWidth, extent.halfWidth, -extent.halfHeight, extent.halfHeight, nearPlane, farPlane);
     glMatrixMode(GL_MODELVIEW);
 }
 
@@ -166,4 +173,15 @@ void renderFrame() {
     }
 
     drawHud();
+
+    // The first frame is drawn through the start-up frustum: its far plane
+    // at 200 cuts the room's far walls away (the clear colour shows in their
+    // place) and its square shape squeezes the view. That frame is still drawn
+    // and swapped, but the loading picture stays in front of it, so the first
+    // room the player sees is the second frame's, whole.
+    if (startUpFrustumInUse) {
+        startUpFrustumInUse = false;
+        coverWithLoadingPicture();
+        installFrameProjection();
+    }
 }

@@ -37,6 +37,9 @@ void drawPaw();
 void drawHud();
 void drawHudOverlay();
 void drawMissionMenu();
+// The loading picture over the whole finished frame, as start-up showed it
+// (no swap); leaves the projection for the caller to restore.
+void coverWithLoadingPicture();
 // Viewport and the 3-D projection of every frame after the first.
 void installFrameProjection();
 // The viewport alone, over the whole window (start-up sets it before the

@@ -50,6 +50,10 @@ struct Demo {
         std::string name;
     };
     std::vector<Pending> pending;
+    // While one task is left: the picture of the frame before, since the
+    // frame that finishes the last task already shows the end screen.
+    std::vector<unsigned char> previousFrame;
+    int previousWidth = 0, previousHeight = 0;
 };
 
 Demo& demo() {
@@ -57,21 +61,40 @@ Demo& demo() {
     return instance;
 }
 
-void saveScreenshot(const std::string& name) {
-    Demo& d = demo();
+// The frame about to be shown, bottom row first.
+void readFrame(std::vector<unsigned char>& pixels, int& width, int& height) {
     const WindowSettings& window = gameState().window;
-    std::vector<unsigned char> pixels(static_cast<size_t>(window.width) * window.height * 3);
+    width = window.width;
+    height = window.height;
+    pixels.resize(static_cast<size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, window.width, window.height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void writeScreenshot(const std::string& name, const std::vector<unsigned char>& pixels, int width, int height) {
+    Demo& d = demo();
     char number[8];
     std::snprintf(number, sizeof number, "%02d-", d.shots++);
     const std::filesystem::path file = d.folder / (number + name + ".png");
     stbi_flip_vertically_on_write(1);
-    if (stbi_write_png(file.c_str(), window.width, window.height, 3, pixels.data(), window.width * 3))
+    if (stbi_write_png(file.c_str(), width, height, 3, pixels.data(), width * 3))
         std::cout << "demo: saved " << file.string() << std::endl;
     else
         std::cout << "demo: could not write " << file.string() << std::endl;
+}
+
+void saveScreenshot(const std::string& name) {
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    readFrame(pixels, width, height);
+    writeScreenshot(name, pixels, width, height);
+}
+
+int openTasks(const Hud& h) {
+    int open = 0;
+    for (int row = 1; row <= 9; ++row) open += h.rewards[row] != 2;
+    return open;
 }
 
 // The game time is often 0: the points already earned pay for more seconds
@@ -96,7 +119,12 @@ void watchFrame() {
     for (int row = 1; row <= 9; ++row) {
         if (h.rewards[row] == 2 && d.rewardsSeen[row] != 2) {
             report(std::string(rewardNames[row]) + " done");
-            d.pending.push_back({now + afterReward, rewardNames[row]});
+            // The last task's end screen covers its own frame: the picture is
+            // the frame before, the task's last moment.
+            if (h.endScreen != 0 && !d.previousFrame.empty())
+                writeScreenshot(rewardNames[row], d.previousFrame, d.previousWidth, d.previousHeight);
+            else
+                d.pending.push_back({now + afterReward, rewardNames[row]});
         }
         d.rewardsSeen[row] = h.rewards[row];
     }
@@ -119,6 +147,8 @@ void watchFrame() {
                   << " recoveries" << std::endl;
         d.pending.push_back({now + afterEndScreen, "end-screen"});
     }
+    if (openTasks(h) == 1 && h.endScreen == 0) readFrame(d.previousFrame, d.previousWidth, d.previousHeight);
+    else d.previousFrame.clear();
     if (d.pilot.gaveUp && !d.finished) {
         std::cout << "demo: the autopilot gave up: " << d.pilot.failure << std::endl;
         d.pending.push_back({now, "gave-up"});

@@ -1,7 +1,10 @@
 // The end screens end_01 … end_04, drawn full-window over the running game in
 // white (untinted): three winning screens by the game time taken (under 200 s,
 // under 400 s, later) and the time-out after 600 s. The game keeps running
-// underneath, so the edges stay see-through. Depends on hud_style.h.
+// underneath, so the edges stay see-through. Each says what counted: the
+// game time, which is not the time driven (points buy it down, penalties add
+// to it), so a player who drove for six minutes understands a gold medal.
+// Depends on hud_style.h.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,11 +27,17 @@ struct Ending {
 };
 
 const Ending endings[] = {
-    {"end_01.tga", "You did it!", "GOLD", "All nine tasks in under 200 seconds.", rgb(255, 200, 40)},
-    {"end_02.tga", "Well done!", "SILVER", "All nine tasks in under 400 seconds.", rgb(205, 210, 220)},
-    {"end_03.tga", "Finished!", "BRONZE", "All nine tasks done. Faster next time?", rgb(215, 135, 70)},
-    {"end_04.tga", "Time is up!", "", "The heart monitor has stopped after 600 seconds.", {0, 0, 0, 0}},
+    {"end_01.tga", "You did it!", "GOLD", "All nine tasks in under 200 seconds of game time.", rgb(255, 200, 40)},
+    {"end_02.tga", "Well done!", "SILVER", "All nine tasks in under 400 seconds of game time.", rgb(205, 210, 220)},
+    {"end_03.tga", "Finished!", "BRONZE", "All nine tasks, in 400 seconds of game time or more.", rgb(215, 135, 70)},
+    {"end_04.tga", "Time is up!", "", "The game time has passed 600 seconds.", {0, 0, 0, 0}},
 };
+
+// What the game time is, on every end screen: the seconds since the start,
+// plus the penalties, less 6 seconds for every 100 points (9999 points buy
+// 600 seconds).
+constexpr const char* gameTimeLines[] = {"Game time: the clock since the start, plus penalties,",
+                                         "less 6 seconds for every 100 points."};
 
 void drawMedal(Image& image, Point c, float r, Color metal, int place) {
     for (int side : {-1, 1}) {
@@ -105,11 +114,15 @@ Image endScreen(const Ending& ending, int place) {
         drawFlatline(image, {card.x0 + w * 0.06f, card.y0 + h * 0.17f, card.x1 - w * 0.06f, card.y0 + h * 0.47f});
     }
 
-    TextStyle detail = labelText(h * 0.034f, FontFace::Sans, Align::Centre);
-    drawText(image, ending.detail, w / 2, card.y0 + h * 0.64f, detail);
+    TextStyle detail = labelText(h * 0.032f, FontFace::Sans, Align::Centre);
+    drawText(image, ending.detail, w / 2, card.y0 + h * 0.615f, detail);
+    TextStyle explain = labelText(h * 0.025f, FontFace::Sans, Align::Centre);
+    explain.color = rgb(190, 200, 225);
+    for (int line = 0; line < 2; ++line)
+        drawText(image, gameTimeLines[line], w / 2, card.y0 + h * (0.66f + 0.032f * line), explain);
     TextStyle quit = labelText(h * 0.028f, FontFace::Sans, Align::Centre);
     quit.color = rgb(200, 200, 200);
-    drawText(image, "Esc: quit", w / 2, card.y1 - h * 0.045f, quit);
+    drawText(image, "Esc: quit", w / 2, card.y1 - h * 0.03f, quit);
     return image;
 }
 

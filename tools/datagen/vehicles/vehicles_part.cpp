@@ -23,8 +23,16 @@ void writeModelTexture(const std::filesystem::path& root, const std::string& fil
     writeTexture(root, "models/" + file, image, hasTransparency(image) ? TgaFormat::Rgba32 : TgaFormat::Rgb24);
 }
 
+// The car is lit warm where the lamp does not reach it: its material takes
+// the room's ambient light as (1, 0.8, 0.55), so a cream paint turns brown
+// there. Where the lamp lights it the light is about neutral. A paint that
+// is to read white in both carries a cool tint: a light blue-white in the
+// file, a warm grey in the dim room before the lamp is on (a white car in
+// shade) and a clean white in the lamp's light.
+const Color whitePaint = rgb(200, 220, 255);
+
 void writeCar(const std::filesystem::path& root) {
-    const BuiltModel white = buildModel(beetle::bodyModel(rgb(238, 232, 214), "white"));
+    const BuiltModel white = buildModel(beetle::bodyModel(whitePaint, "white"));
     const BuiltModel red = buildModel(beetle::bodyModel(rgb(205, 38, 32), "red"));
     writeTexturedObj(root / "models/beetle/beetle_body.obj", white, "toy beetle body");
     writeModelTexture(root, "beetle_textures/body_map_white.tga", white.texture);

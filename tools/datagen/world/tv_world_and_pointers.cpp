@@ -2,6 +2,7 @@
 // from where the jump lands up to the big red heart. And the seventeen
 // pointer arrows that the mission menu shows above the tasks' objects.
 // Depends on describe.h, layout.h, objects.h, painters.h and the image toolkit.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -140,28 +141,91 @@ void describeHeart(World& world) {
     world.add(std::move(stars));
 }
 
+// The pointer's size: tall enough to be seen across the room for the few
+// seconds it shows. Its two crossed fins spin about the vertical axis, so it
+// sweeps a cylinder of the fins' half width round it.
+constexpr double pointerHalfWidth = 4.0;
+constexpr double pointerHeight = 16.0;
+// How far every tip floats above the place given for it (which is a little
+// above its object), so that the arrow stands clear over its object's
+// surroundings.
+constexpr double pointerLift = 4.0;
+// Air kept between the arrow and anything it would otherwise touch.
+constexpr double pointerClearance = 0.5;
+
 // The pointer: a bright arrow pointing down at its object, two crossed fins
-// so its spin about the vertical shows. Its tip is the object's origin.
+// so its spin about the vertical shows; a dark rim keeps it apart from light
+// walls and the bright fill from the dark corners and the red carpet. Its tip
+// is the object's origin.
 WorldObject pointer(const std::string& name, Vec3 tip) {
     WorldObject o = makeObject("pointers", "arrow", "obj_textures/pointer_arrow.tga", tip, 0, 128, LevelGroup::Pointer);
     o.pointerName = name;
     const int m = o.model.use(paint::picture("arrow", [](int w, int h) {
         Image img = makeImage(w, h, rgb(0, 0, 0, 0));
         // An arrow pointing down: the shaft above, the head below.
-        const std::vector<Point> arrow = {{w * 0.35f, 0},        {w * 0.65f, 0},        {w * 0.65f, h * 0.5f},
-                                          {w * 0.95f, h * 0.5f}, {w * 0.5f, h * 0.98f}, {w * 0.05f, h * 0.5f},
-                                          {w * 0.35f, h * 0.5f}};
-        fillPolygon(img, arrow, rgb(40, 20, 0));
+        const std::vector<Point> arrow = {{w * 0.32f, 0},        {w * 0.68f, 0},        {w * 0.68f, h * 0.5f},
+                                          {w * 0.98f, h * 0.5f}, {w * 0.5f, h * 0.995f}, {w * 0.02f, h * 0.5f},
+                                          {w * 0.32f, h * 0.5f}};
+        fillPolygon(img, arrow, rgb(25, 10, 40));
         std::vector<Point> inner;
         const Point c{w * 0.5f, h * 0.5f};
-        for (const Point& p : arrow) inner.push_back({c.x + (p.x - c.x) * 0.86f, c.y + (p.y - c.y) * 0.9f + h * 0.01f});
-        fillPolygon(img, inner, verticalGradient(rgb(255, 240, 60), rgb(255, 120, 0), 0, float(h)));
+        for (const Point& p : arrow) inner.push_back({c.x + (p.x - c.x) * 0.78f, c.y + (p.y - c.y) * 0.86f + h * 0.02f});
+        fillPolygon(img, inner, verticalGradient(rgb(255, 255, 140), rgb(140, 255, 60), 0, float(h)));
         return img;
     }, 0.5, false));
-    const double w = 2.2, h = 8.8;
+    const double w = pointerHalfWidth, h = pointerHeight;
     shapes::quad(o.model, {}, {-w, 0, 0}, {w, 0, 0}, {w, h, 0}, {-w, h, 0}, m);
     shapes::quad(o.model, {}, {0, 0, -w}, {0, 0, w}, {0, h, w}, {0, h, -w}, m);
     return o;
+}
+
+// Whether a disc of `radius` round `centre` (x, z) meets a convex outline.
+bool discMeets(const std::vector<Vec2>& outline, Vec2 centre, double radius) {
+    const size_t n = outline.size();
+    if (n < 3) return false;
+    bool inside = true;
+    double side = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % n];
+        const double ex = b.x - a.x, ez = b.y - a.y;
+        const double cross = ex * (centre.y - a.y) - ez * (centre.x - a.x);
+        if (cross != 0) {
+            if (side == 0) side = cross;
+            else if ((cross > 0) != (side > 0)) inside = false;
+        }
+        // Distance from the centre to the edge.
+        const double length2 = ex * ex + ez * ez;
+        double t = length2 > 0 ? ((centre.x - a.x) * ex + (centre.y - a.y) * ez) / length2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double dx = a.x + t * ex - centre.x, dz = a.y + t * ez - centre.y;
+        if (dx * dx + dz * dz < radius * radius) return true;
+    }
+    return inside;
+}
+
+// The tip raised until the spinning arrow, from its tip to its top, touches
+// no solid of the room: a pointer inside a table top or a shelf is half
+// hidden, and one under a table top shows from nowhere but under the table.
+Vec3 clearTip(const std::vector<Solid>& solids, Vec3 tip) {
+    const Vec2 centre{tip.x, tip.z};
+    const double reach = pointerHalfWidth + pointerClearance;
+    for (int round = 0; round < 32; ++round) {
+        double raiseTo = tip.y;
+        for (const Solid& s : solids) {
+            if (!discMeets(s.footprint, centre, reach)) continue;
+            // The solid's span over the disc (its planes may slope).
+            double top = -1e9, bottom = 1e9;
+            for (const Vec2 d : {Vec2{-reach, -reach}, Vec2{reach, -reach}, Vec2{-reach, reach}, Vec2{reach, reach}}) {
+                top = std::max(top, s.top.at(centre.x + d.x, centre.y + d.y));
+                bottom = std::min(bottom, s.bottom.at(centre.x + d.x, centre.y + d.y));
+            }
+            if (bottom < tip.y + pointerHeight + pointerClearance && top + pointerClearance > tip.y)
+                raiseTo = std::max(raiseTo, top + pointerClearance);
+        }
+        if (raiseTo <= tip.y) return tip;
+        tip.y = raiseTo;
+    }
+    return tip;
 }
 
 }  // namespace
@@ -184,9 +248,12 @@ void describePointers(World& world) {
         {"book", {201.0, floorY + 30, -136.3}},        {"notebook", {69.0, 20.0, -206.6}},
         {"keyh", {40.75, floorY + 8, -192.5}},          {"keye", {45.8, 12.09 + 8, -228.5}},
         {"keyl", {3.25, 29.0, -226.5}},                 {"keyp", {146.25, shoeboxTop + 8, -207.5}},
-        {"glas", {19.3, podiumY + 14, -99.4}},          {"tv", {142.6, sideboardTop + 8, -216.8}},
+        // High enough to clear the low table in front of the glasses, seen
+        // from the start.
+        {"glas", {19.3, podiumY + 18, -99.4}},          {"tv", {142.6, sideboardTop + 8, -216.8}},
         {"tvjump", {86.6, pitY + 10, -121.5}},          {"cup", {84.5, floorY + 10, -179.4}},
         {"lp", {205.1, 11.0 + 10, -61.2}},
     };
-    for (const Place& p : places) world.add(pointer(p.name, p.tip));
+    const std::vector<Solid> solids = world.allSolids();
+    for (const Place& p : places) world.add(pointer(p.name, clearTip(solids, p.tip + Vec3{0, pointerLift, 0})));
 }
