@@ -34,9 +34,12 @@ void reportTextureBudgetExceeded() {
               << " MB used up: texture left out." << std::endl;
 }
 
+uint64_t storedTexelBytes(int channels) { return channels == 3 ? 4 : static_cast<uint64_t>(channels); }
+
 uint64_t textureChainBytes(int width, int height, int channels) {
     uint64_t bytes = 0;
-    for (const MipLevelSize& level : mipLevelSizes(width, height, channels)) bytes += level.bytes;
+    for (const MipLevelSize& level : mipLevelSizes(width, height, channels))
+        bytes += static_cast<uint64_t>(level.width) * static_cast<uint64_t>(level.height) * storedTexelBytes(channels);
     return bytes;
 }
 

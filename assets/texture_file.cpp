@@ -62,7 +62,8 @@ std::optional<TextureImage> readTextureImage(const std::string& path, uint64_t m
 
 uint64_t chainBytes(const std::vector<TextureImage>& chain) {
     uint64_t bytes = 0;
-    for (const TextureImage& level : chain) bytes += level.pixels.size();
+    for (const TextureImage& level : chain)
+        bytes += static_cast<uint64_t>(level.width) * static_cast<uint64_t>(level.height) * storedTexelBytes(level.channels);
     return bytes;
 }
 

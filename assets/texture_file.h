@@ -21,7 +21,7 @@ std::optional<TextureImage> readTextureImage(const std::string& path,
                                              uint64_t maxChainBytes = std::numeric_limits<uint64_t>::max(),
                                              bool* overBudget = nullptr);
 
-// The bytes of a chain's texels, all levels.
+// The bytes of a chain's texels, all levels, as the budget counts them.
 uint64_t chainBytes(const std::vector<TextureImage>& chain);
 
 // How many files readTextureImage has been asked to read since the process
