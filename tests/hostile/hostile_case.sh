@@ -261,7 +261,7 @@ resize_huge)
     sleep 3
     for i in 1 2 3 4 5 6 7 8 9 10; do watch_memory; sleep 0.2; done
     if kill -0 "$GAME_PID" 2>/dev/null; then
-        note "alive after the resize, window $(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}')"
+        note "alive after the resize, window $(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}'), peak $((PEAK_KB / 1024)) MB"
         quit_with_escape
     else wait_for_end 1; note "died"; fi
     note "status $STATUS"
