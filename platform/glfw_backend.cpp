@@ -133,6 +133,7 @@ public:
         glfwSetKeyCallback(window, onKey);
         glfwSetCursorPosCallback(window, onCursor);
         glfwSetMouseButtonCallback(window, onMouseButton);
+        glfwSetFramebufferSizeCallback(window, onFramebufferSize);
         return true;
     }
 
@@ -201,12 +202,16 @@ private:
         dispatchMouseButton(button, action == GLFW_PRESS ? Press : Release);
     }
 
+    static void onFramebufferSize(GLFWwindow*, int, int) { sizeChanged = true; }
+
     // Without a window manager (or with one that ignores size hints) another
     // client can still resize the window past the limits; it is shrunk back
     // here, right after the events, before the next frame lets the driver
     // size its buffers to the window.
     void keepWithinLimits() {
-        if (!window || (maxWidth <= 0 && maxHeight <= 0)) return;
+        if (!window || !sizeChanged) return;
+        sizeChanged = false;
+        if (maxWidth <= 0 && maxHeight <= 0) return;
         int width = 0, height = 0;
         glfwGetFramebufferSize(window, &width, &height);
         const int fitWidth = maxWidth > 0 ? std::min(width, maxWidth) : width;
@@ -224,6 +229,7 @@ private:
     GLFWwindow* window = nullptr;
     int maxWidth = 0;
     int maxHeight = 0;
+    static inline bool sizeChanged = false;  // since the last look, by the size callback
 };
 
 }  // namespace
