@@ -221,16 +221,17 @@ rle_textures_huge)
     expect_line "Texture memory budget of 1024 MB used up: texture left out."
     expect_memory_under 2600; expect_device_closed ;;
 many_level_entries)
-    # 100,000 entries of one small model and texture: 11 MB of text.
-    own levels/Level.txt
+    # 100,000 entries of a one-triangle model and a 16 x 16 texture: 10 MB of text.
+    own levels/Level.txt; own models/hostile/small.tga; rle_tga 16 16 "$folder/models/hostile/small.tga"
+    own models/hostile/tri.obj
+    printf 'v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvn 0 0 1\nf 1/1/1 2/1/1 3/1/1\n' >"$folder/models/hostile/tri.obj"
     python3 -c "
 import sys
-e='#GameObject\nroom/podium.obj\nobj_textures/room_podium.tga\n1\n0\n0\n0\n0\n'
+e='#GameObject\nhostile/tri.obj\nhostile/small.tga\n1\n0\n0\n0\n0\n'
 sys.stdout.write(e*100000)" >"$folder/levels/Level.txt"
     run_to_loop_and_quit 120; expect_loop; expect_status 0
     expect_line "Level file: more than 4096 entries, the rest are left out."
-    expect_line "Texture memory budget of 1024 MB used up: texture left out."
-    expect_memory_under 2600; expect_device_closed ;;
+    expect_memory_under 1000; expect_device_closed ;;
 truncated_texture)
     small_level; own models/obj_textures/room_podium.tga
     size=$(stat -L -c %s "$data/models/obj_textures/room_podium.tga")
@@ -258,8 +259,17 @@ resize_huge)
     wait_for_loop 30 && note "loop reached"
     window=$(xdotool search --name Roomdrive 2>/dev/null | head -n 1)
     xdotool windowsize "$window" 32767 32767 2>/dev/null
-    sleep 3
-    for i in 1 2 3 4 5 6 7 8 9 10; do watch_memory; sleep 0.2; done
+    # Until the window is smaller again or the game has gone (frames of this
+    # size are dear on the software renderer: no longer than needed), then a
+    # few frames more.
+    for i in $(seq 100); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        watch_memory
+        side=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk -F'[ x]+' '/Geometry/ {print $3}')
+        [ -n "$side" ] && [ "$side" -lt 32767 ] && break
+        sleep 0.1
+    done
+    sleep 1; watch_memory
     if kill -0 "$GAME_PID" 2>/dev/null; then
         note "alive after the resize, window $(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}'), peak $((PEAK_KB / 1024)) MB"
         quit_with_escape
