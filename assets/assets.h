@@ -60,6 +60,7 @@ struct LevelState {
     std::vector<uint32_t> textureIds;          // OpenGL names parallel to textureNames
     std::vector<bool> textureLoaded;           // entry i holds its image (false without a context)
     bool textureIdsCreated = false;            // an array exists whose names need deleting
+    uint64_t textureBytes = 0;                 // what textureIds hold of the texture budget
     int32_t opaqueEnd = 0;
     int32_t transparentEnd = 0;
     int32_t alternativeTextureCount = 0;

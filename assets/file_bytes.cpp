@@ -13,11 +13,14 @@ namespace {
 
 // Opens `path` when it is a regular file of at most maxBytes; -1 otherwise.
 int openRegularFile(const std::string& path, std::size_t maxBytes, std::size_t& size) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a named pipe or a device returns at once
+    // instead of waiting for a writer; fstat then turns it away. A regular
+    // file reads the same either way.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return -1;
     struct stat info {};
-    // Only regular files: a level naming "/dev/zero" or a folder must not
-    // make the game read forever or fail half-way through.
+    // Only regular files: a level naming "/dev/zero", a folder or a pipe must
+    // not make the game read forever or fail half-way through.
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > maxBytes) {
         ::close(fd);
         return -1;

@@ -13,6 +13,7 @@
 #include "assets/assets.h"
 #include "assets/file_bytes.h"
 #include "assets/level_file.h"
+#include "assets/texture_budget.h"
 #include "platform/platform.h"
 
 LevelState& levelState() {
@@ -24,6 +25,7 @@ void resetLevel() {
     LevelState& state = levelState();
     if (platform::hasGraphics() && !state.textureIds.empty())
         glDeleteTextures(static_cast<GLsizei>(state.textureIds.size()), state.textureIds.data());
+    assets::releaseTextureMemory(state.textureBytes);
     state = LevelState{};
 }
 
@@ -34,6 +36,7 @@ void loadLevel() {
     LevelState fresh;
     fresh.textureIds = std::move(state.textureIds);
     fresh.textureIdsCreated = state.textureIdsCreated;
+    fresh.textureBytes = state.textureBytes;
     state = std::move(fresh);
 
     std::string text;

@@ -15,20 +15,28 @@
 namespace assets {
 namespace {
 
-// Lines as getline gives them: a final line break does not start another line.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+// The file's lines one at a time, so that a file of nothing but line breaks
+// costs no more than its text. A line ends at CR LF, at LF or at a lone CR
+// (files from every system); a final line break does not start another line.
+struct LineReader {
+    std::string_view text;
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::size_t lineEnd = end;
-        if (lineEnd > pos && text[lineEnd - 1] == '\r') --lineEnd;  // CR LF files
-        lines.push_back(text.substr(pos, lineEnd - pos));
+
+    bool done() const { return pos >= text.size(); }
+
+    std::string_view next() {
+        const std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
+            const std::string_view line = text.substr(pos);
+            pos = text.size();
+            return line;
+        }
+        const std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
+        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+        return line;
     }
-    return lines;
-}
+};
 
 // The fields of one entry. They persist from entry to entry: a number that
 // cannot be read, or a line missing at the end of the file, keeps the value of
@@ -74,19 +82,24 @@ std::optional<LevelHeader> readLevelHeader(std::string_view line) {
 }
 
 LevelFile parseLevelText(std::string_view text) {
-    const std::vector<std::string_view> lines = splitLines(text);
+    LineReader lines{text};
     Group opaque, transparent, glowing;
     EntryFields fields;
 
-    std::size_t next = 0;
-    while (next < lines.size()) {
-        const std::optional<LevelHeader> header = readLevelHeader(lines[next++]);
+    std::size_t entries = 0;
+    while (!lines.done()) {
+        const std::optional<LevelHeader> header = readLevelHeader(lines.next());
         if (!header) continue;
+        if (entries == maxLevelEntries) {
+            std::cout << "Level file: more than " << maxLevelEntries << " entries, the rest are left out." << std::endl;
+            break;
+        }
+        ++entries;
 
         // The seven lines after a header belong to the entry whatever they hold,
         // even a line starting with "#".
-        for (int field = 0; field < 7 && next < lines.size(); ++field, ++next) {
-            const std::string_view line = lines[next];
+        for (int field = 0; field < 7 && !lines.done(); ++field) {
+            const std::string_view line = lines.next();
             if (field == 0) {
                 fields.modelName.assign(line);
             } else if (field == 1) {

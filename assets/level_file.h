@@ -14,6 +14,9 @@
 namespace assets {
 
 inline constexpr std::size_t maxLevelFileBytes = std::size_t{64} << 20;
+// Every entry costs a scene object, a texture object and its upload: a level
+// file may not name more than this many (the game's own room has about a hundred).
+inline constexpr std::size_t maxLevelEntries = 4096;
 
 // The kind a header line names, if it is a header line at all.
 struct LevelHeader {

@@ -3,13 +3,15 @@
 // textures (darkened books and table, the TV screen, the notebook letters) to
 // the objects they belong to, while the first texture load of a level runs.
 //
-// Depends on: obj_reader (loadMesh), the level record.
+// Depends on: obj_reader (loadMesh), data_name, console_text, the level record.
 #include <algorithm>
 #include <iostream>
 #include <string>
 #include <unordered_map>
 
 #include "assets/assets.h"
+#include "assets/console_text.h"
+#include "assets/data_name.h"
 
 void loadModels(const std::vector<std::string>& modelNames) {
     LevelState& state = levelState();
@@ -17,14 +19,20 @@ void loadModels(const std::vector<std::string>& modelNames) {
     // Names compare whole and case-sensitive: "a.obj" and "x/../a.obj" are two models.
     for (const std::string& name : modelNames) {
         if (slotOf.emplace(name, state.distinctModelNames.size()).second) {
-            std::cout << "loaded " << name << "..." << std::endl;
+            std::cout << "loaded " << assets::printableText(name) << "..." << std::endl;
             state.distinctModelNames.push_back(name);
         }
     }
     state.meshes.assign(state.distinctModelNames.size(), Mesh{});
     for (std::size_t j = 0; j < state.distinctModelNames.size(); ++j) {
-        std::cout << "loading model: " << state.distinctModelNames[j] << std::endl;
-        state.meshes[j] = loadMesh("models/" + state.distinctModelNames[j]);
+        const std::string& name = state.distinctModelNames[j];
+        std::cout << "loading model: " << assets::printableText(name) << std::endl;
+        // A name that climbs out of the data folder is a file the game cannot
+        // open: reported as such, with an empty mesh.
+        if (assets::staysInDataFolder(name))
+            state.meshes[j] = loadMesh("models/" + name);
+        else
+            std::cout << "Can not open model file" << std::endl;
     }
     for (std::size_t i = 0; i < state.objects.size() && i < modelNames.size(); ++i)
         state.objects[i].mesh = state.meshes[slotOf.at(modelNames[i])];

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/console_text.h"
 #include "assets/file_bytes.h"
 #include "assets/mesh.h"
 #include "assets/number_text.h"
@@ -77,7 +78,7 @@ void readNumberLine(std::string_view rest, int count, float& lastGood, const Num
         } else if (t == 0) {
             std::cout << kind.firstTokenFailed << std::endl;
         } else {
-            std::cout << kind.laterTokenFailed << token << "'" << std::endl;
+            std::cout << kind.laterTokenFailed << printableText(token) << "'" << std::endl;
         }
         out.push_back(lastGood);
         begin = span.endedByBlank ? span.end + 1 : span.begin;

@@ -6,12 +6,13 @@
 // took more than half of the game's start-up doing it.
 //
 // Depends on: texture_image (decoding), texture_size (the side cap), mip_chain,
-// file_bytes, the platform layer (hasGraphics), OpenGL.
+// texture_budget, file_bytes, the platform layer (hasGraphics), OpenGL.
 #include <GL/gl.h>
 
 #include "assets/assets.h"
 #include "assets/file_bytes.h"
 #include "assets/mip_chain.h"
+#include "assets/texture_budget.h"
 #include "assets/texture_file.h"
 #include "assets/texture_image.h"
 #include "assets/texture_size.h"
@@ -38,8 +39,9 @@ namespace assets {
 
 int64_t textureFileReads() { return fileReads; }
 
-std::optional<TextureImage> readTextureImage(const std::string& path) {
+std::optional<TextureImage> readTextureImage(const std::string& path, uint64_t maxChainBytes, bool* overBudget) {
     ++fileReads;
+    if (overBudget) *overBudget = false;
     // Kept from file to file (up to a size): the start-up reads a hundred
     // textures of a few megabytes each in a row.
     thread_local FileBuffer file;
@@ -55,7 +57,14 @@ std::optional<TextureImage> readTextureImage(const std::string& path) {
     GLint driverMax = 0;
     if (platform::hasGraphics()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driverMax);
     return decodeTextureImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
-                              textureSideCap(driverMax));
+                              textureSideCap(driverMax), maxChainBytes, overBudget);
+}
+
+uint64_t chainBytes(const std::vector<TextureImage>& chain) {
+    uint64_t bytes = 0;
+    for (const TextureImage& level : chain)
+        bytes += static_cast<uint64_t>(level.width) * static_cast<uint64_t>(level.height) * storedTexelBytes(level.channels);
+    return bytes;
 }
 
 void uploadTextureChain(const std::vector<TextureImage>& chain) {
@@ -76,9 +85,19 @@ void uploadTextureChain(const std::vector<TextureImage>& chain) {
 }  // namespace assets
 
 bool loadTextureFile(const std::string& path) {
-    std::optional<assets::TextureImage> image = assets::readTextureImage(path);
+    // These textures are kept to the end of the process, and their share of
+    // the budget with them. Without a context nothing is uploaded or counted.
+    const bool graphics = platform::hasGraphics();
+    bool overBudget = false;
+    std::optional<assets::TextureImage> image = assets::readTextureImage(
+        path, graphics ? assets::textureMemoryLeft() : std::numeric_limits<uint64_t>::max(), &overBudget);
+    if (overBudget) assets::reportTextureBudgetExceeded();
     if (!image) return false;
     // Without a context there is nothing to fill; decoding alone decides the result.
-    if (platform::hasGraphics()) assets::uploadTextureChain(assets::buildMipChain(std::move(*image)));
+    if (graphics) {
+        std::vector<assets::TextureImage> chain = assets::buildMipChain(std::move(*image));
+        if (!assets::reserveTextureMemory(assets::chainBytes(chain))) return false;
+        assets::uploadTextureChain(chain);
+    }
     return true;
 }

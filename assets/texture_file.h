@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,14 @@ namespace assets {
 
 // Reads and decodes a TGA file at power-of-two sizes, rows bottom first (the
 // level 0 of its mip chain). Without a current OpenGL context the size cap is
-// ours alone.
-std::optional<TextureImage> readTextureImage(const std::string& path);
+// ours alone. A file whose chain would take more than `maxChainBytes` is not
+// decoded; *overBudget then says so.
+std::optional<TextureImage> readTextureImage(const std::string& path,
+                                             uint64_t maxChainBytes = std::numeric_limits<uint64_t>::max(),
+                                             bool* overBudget = nullptr);
+
+// The bytes of a chain's texels, all levels, as the budget counts them.
+uint64_t chainBytes(const std::vector<TextureImage>& chain);
 
 // How many files readTextureImage has been asked to read since the process
 // started: lets a test see that a table naming one file twice reads it once.

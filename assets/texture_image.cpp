@@ -1,9 +1,12 @@
 // Texture image: stb_image decodes; this file refuses the headers texture_size
-// refuses before any pixel memory is taken, flips the rows to bottom first, and
-// resamples to the power-of-two size texture_size gives, so that every driver
-// accepts the texture and its mipmaps.
+// refuses, the files that are not TGA or fall short of the pixels their header
+// promises (stb would fill the gap with zeros) and the images over the caller's
+// byte allowance, all before any pixel memory is taken; then it flips the rows
+// to bottom first and resamples to the power-of-two size texture_size gives, so
+// that every driver accepts the texture and its mipmaps.
 //
-// Depends on: stb_image (implementation linked from libstb), texture_size.
+// Depends on: stb_image (implementation linked from libstb), texture_size,
+// tga_payload, texture_budget (the chain's bytes).
 #include "assets/texture_image.h"
 
 #include <stb/stb_image.h>
@@ -12,6 +15,9 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+
+#include "assets/texture_budget.h"
+#include "assets/tga_payload.h"
 
 namespace assets {
 
@@ -49,12 +55,22 @@ TextureImage resampleImage(const TextureImage& image, int width, int height) {
     return out;
 }
 
-std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t size, int maxSize) {
+std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t size, int maxSize,
+                                               uint64_t maxChainBytes, bool* overBudget) {
+    if (overBudget) *overBudget = false;
     if (!data || size == 0 || size > static_cast<std::size_t>(INT_MAX) || maxSize < 1) return std::nullopt;
+    // The game's pictures are TGA files; a short one is refused rather than
+    // shown with made-up pixels.
+    if (!tgaPayloadComplete(data, size)) return std::nullopt;
     const int length = static_cast<int>(size);
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return std::nullopt;
-    if (!acceptedTextureSize(width, height, channels, maxSize)) return std::nullopt;
+    const std::optional<TextureSize> promised = acceptedTextureSize(width, height, channels, maxSize);
+    if (!promised) return std::nullopt;
+    if (textureChainBytes(promised->width, promised->height, channels) > maxChainBytes) {
+        if (overBudget) *overBudget = true;
+        return std::nullopt;
+    }
 
     stbi_uc* decoded = stbi_load_from_memory(data, length, &width, &height, &channels, 0);
     if (!decoded) return std::nullopt;

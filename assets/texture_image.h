@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,12 @@ struct TextureImage {
 };
 
 // `maxSize` caps each power-of-two side (a power of two itself, at least 1).
-std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t size, int maxSize);
+// Only TGA files are taken, and only when they hold every byte their header
+// promises. An image whose mip chain would take more than `maxChainBytes` is
+// refused before its pixels are decoded, with *overBudget set when given.
+std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t size, int maxSize,
+                                               uint64_t maxChainBytes = std::numeric_limits<uint64_t>::max(),
+                                               bool* overBudget = nullptr);
 
 // Bilinear resample to the given size (sample centres aligned).
 TextureImage resampleImage(const TextureImage& image, int width, int height);

@@ -4,10 +4,14 @@
 // their objects; the filter keys only set the filters again, since every
 // object already holds its whole chain. Without an OpenGL context nothing is
 // generated or decoded, but the texture lists of the objects are shaped exactly
-// as with a window: the missions count on them.
+// as with a window: the missions count on them. Every upload takes its share
+// of the texture budget, so a file named by thousands of entries is refused
+// once the budget is spent; a name that climbs out of the data folder is a
+// file that cannot be read.
 //
-// Depends on: texture_file (reading and uploading), mip_chain, model_cache
-// (attachTexture), the platform layer (hasGraphics), OpenGL.
+// Depends on: texture_file (reading and uploading), mip_chain, texture_budget,
+// data_name, console_text, model_cache (attachTexture), the platform layer
+// (hasGraphics), OpenGL.
 #include <GL/gl.h>
 
 #include <iostream>
@@ -17,7 +21,10 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "assets/console_text.h"
+#include "assets/data_name.h"
 #include "assets/mip_chain.h"
+#include "assets/texture_budget.h"
 #include "assets/texture_file.h"
 #include "platform/platform.h"
 
@@ -27,7 +34,9 @@ namespace {
 struct DecodedFile {
     bool read = false;
     bool readable = false;
+    bool overBudget = false;  // refused before decoding: the chain would not fit
     std::vector<assets::TextureImage> chain;
+    uint64_t bytes = 0;
     int32_t lastEntry = 0;
 };
 
@@ -61,6 +70,8 @@ void loadTextures(bool bilinear, MipmapMode mipmapMode) {
 
     if (graphics && state.textureIdsCreated && !state.textureIds.empty())
         glDeleteTextures(static_cast<GLsizei>(state.textureIds.size()), state.textureIds.data());
+    assets::releaseTextureMemory(state.textureBytes);
+    state.textureBytes = 0;
     state.textureIds.assign(state.textureNames.size(), 0);
     state.textureLoaded.assign(state.textureNames.size(), false);
     if (graphics && count > 0) glGenTextures(count, state.textureIds.data());
@@ -81,23 +92,38 @@ void loadTextures(bool bilinear, MipmapMode mipmapMode) {
         const std::string& name = state.textureNames[i];
         const std::string path = texturePath(name);
         if (graphics) glBindTexture(GL_TEXTURE_2D, state.textureIds[i]);
-        std::cout << "loading texture" << i << ": " << path << std::endl;
+        std::cout << "loading texture" << i << ": " << assets::printableText(path) << std::endl;
         if (graphics) {
             const auto file = files.find(name);
             DecodedFile& decoded = file->second;
             // Only the first entry of a name reads the file; the later ones
             // reuse its chain, or its failure.
             if (!decoded.read) {
-                std::optional<assets::TextureImage> image = assets::readTextureImage(path);
                 decoded.read = true;
-                decoded.readable = image.has_value();
-                if (image) decoded.chain = assets::buildMipChain(std::move(*image));
+                if (assets::staysInDataFolder(name)) {
+                    std::optional<assets::TextureImage> image =
+                        assets::readTextureImage(path, assets::textureMemoryLeft(), &decoded.overBudget);
+                    decoded.readable = image.has_value();
+                    if (image) {
+                        decoded.chain = assets::buildMipChain(std::move(*image));
+                        decoded.bytes = assets::chainBytes(decoded.chain);
+                    }
+                }
             }
-            if (decoded.readable)
-                assets::uploadTextureChain(decoded.chain);
-            else
-                std::cout << "Error reading texture." << std::endl;
-            state.textureLoaded[i] = decoded.readable;
+            bool loaded = false;
+            if (decoded.readable) {
+                // Each entry has a texture object of its own, and each costs
+                // its upload.
+                loaded = assets::reserveTextureMemory(decoded.bytes);
+                if (loaded) {
+                    assets::uploadTextureChain(decoded.chain);
+                    state.textureBytes += decoded.bytes;
+                }
+            } else if (decoded.overBudget) {
+                assets::reportTextureBudgetExceeded();
+            }
+            if (!loaded) std::cout << "Error reading texture." << std::endl;
+            state.textureLoaded[i] = loaded;
             setFilters(filters);
             // The chain of a large file is megabytes: let it go after its last entry.
             if (decoded.lastEntry == i) files.erase(file);
@@ -118,7 +144,8 @@ void applyTextureFilters(bool bilinear, MipmapMode mipmapMode) {
     const std::size_t count = state.textureNames.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (graphics) glBindTexture(GL_TEXTURE_2D, state.textureIds[i]);
-        std::cout << "loading texture" << i << ": " << texturePath(state.textureNames[i]) << std::endl;
+        std::cout << "loading texture" << i << ": " << assets::printableText(texturePath(state.textureNames[i]))
+                  << std::endl;
         if (graphics) {
             // A file that did not load at the start is not tried again: the
             // player sees the same report a reload from disk would give.

@@ -1,7 +1,8 @@
 // Sound bank set-up: the table of WAV files and source roles, the one-time
 // load through ALUT and OpenAL, and the release at shutdown.
 //
-// Depends on OpenAL (sources, listener) and ALUT (device, WAV loading).
+// Depends on OpenAL (sources, listener), ALUT (device, WAV decoding) and
+// sound_file (the files' bytes).
 #include "audio/sound_bank.h"
 
 #include <AL/al.h>
@@ -9,6 +10,9 @@
 
 #include <iostream>
 #include <type_traits>
+#include <vector>
+
+#include "audio/sound_file.h"
 
 static_assert(std::is_same_v<ALuint, unsigned int>, "the bank stores OpenAL names as unsigned int");
 
@@ -127,9 +131,14 @@ void loadSoundBank() {
 
     // ALUT creates each buffer itself and reports a failed file through its
     // own error state (the OpenAL error state stays clear), so both are read.
+    // The bytes are read here and handed over, rather than naming the file:
+    // ALUT would open a named pipe with a blocking open() and wait for ever.
     bool fileFailed = false;
+    std::vector<char> bytes;
     for (int i = 0; i < SoundBufferCount; ++i) {
-        bank.buffers[i] = alutCreateBufferFromFile(soundFiles[i]);
+        bank.buffers[i] = AL_NONE;
+        if (readSoundFile(soundFiles[i], bytes))
+            bank.buffers[i] = alutCreateBufferFromFileImage(bytes.data(), static_cast<ALsizei>(bytes.size()));
         if (bank.buffers[i] == AL_NONE) fileFailed = true;
     }
 

@@ -1,9 +1,16 @@
 // GLFW 3 backend: one window with a legacy OpenGL context, GLFW 2 key codes at
 // the border, GLFW 2 behaviour where the game relies on it (events are polled
 // inside the buffer swap, key repeats are not reported). Gamepads are read
-// after every event poll and reach the game as the keys they stand for.
+// after every event poll and reach the game as the keys they stand for. The
+// window never grows beyond what the driver can draw, and the X server's loss
+// ends the process with a line that says so.
 #include <GLFW/glfw3.h>
+#include <GL/gl.h>
+#include <X11/Xlib.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 
 #include "platform/gamepad.h"
@@ -40,6 +47,42 @@ int toGameKey(int glfw3Key) {
     for (const KeyPair& pair : specialKeys)
         if (pair.glfw3 == glfw3Key) return pair.game;
     return -1;
+}
+
+#ifndef GL_MAX_RENDERBUFFER_SIZE
+#define GL_MAX_RENDERBUFFER_SIZE 0x84E8
+#endif
+
+// The largest framebuffer side the current context can draw: its viewport,
+// renderbuffer and texture limits, whichever is smallest (0 for no limit known).
+// A window larger than that made the software renderer run out of memory and
+// fall over in one of its threads.
+void drawableLimits(int& width, int& height) {
+    GLint viewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    GLint texture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    while (glGetError() != GL_NO_ERROR) {
+    }  // a context without framebuffer objects does not know the last one
+    const auto smallest = [](std::initializer_list<GLint> values) {
+        GLint best = 0;
+        for (GLint v : values)
+            if (v > 0 && (best == 0 || v < best)) best = v;
+        return static_cast<int>(best);
+    };
+    width = smallest({viewport[0], texture, renderbuffer});
+    height = smallest({viewport[1], texture, renderbuffer});
+}
+
+// Xlib calls this once the connection is gone (the server killed, the client
+// killed by xkill or a window manager); it must not return into Xlib, whose own
+// handler exits the same way without a word on the console. exit() runs the
+// game's exit handlers, which close the sound device.
+int onConnectionLost(Display*) {
+    std::cout << "The connection to the X server was lost." << std::endl;
+    std::exit(1);
 }
 
 int toGlfw3Key(int gameKey) {
@@ -97,12 +140,17 @@ public:
         if (!window) return false;
         setWindowIcon(window);
         glfwMakeContextCurrent(window);
+        XSetIOErrorHandler(onConnectionLost);
+        drawableLimits(maxWidth, maxHeight);
+        glfwSetWindowSizeLimits(window, GLFW_DONT_CARE, GLFW_DONT_CARE, maxWidth > 0 ? maxWidth : GLFW_DONT_CARE,
+                                maxHeight > 0 ? maxHeight : GLFW_DONT_CARE);
         // A key tapped between two polls still reads as pressed at the next
         // poll: frames can be slower than a quick tap (Escape, a short W).
         glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
         glfwSetKeyCallback(window, onKey);
         glfwSetCursorPosCallback(window, onCursor);
         glfwSetMouseButtonCallback(window, onMouseButton);
+        glfwSetFramebufferSizeCallback(window, onFramebufferSize);
         return true;
     }
 
@@ -129,6 +177,7 @@ public:
         glfwSwapBuffers(window);
         glfwPollEvents();
         readGamepads();
+        keepWithinLimits();
     }
 
     void* procAddress(const char* name) override {
@@ -144,9 +193,14 @@ public:
 
     bool hasGraphics() override { return window != nullptr; }
 
+    // Never more than the driver can draw, so the viewport stays within it
+    // even while a window manager ignores the size limits.
     void framebufferSize(int& width, int& height) override {
         width = height = 0;
-        if (window) glfwGetFramebufferSize(window, &width, &height);
+        if (!window) return;
+        glfwGetFramebufferSize(window, &width, &height);
+        if (maxWidth > 0) width = std::min(width, maxWidth);
+        if (maxHeight > 0) height = std::min(height, maxHeight);
     }
 
     void windowSize(int& width, int& height) override {
@@ -189,9 +243,36 @@ private:
         dispatchMouseButton(button, action == GLFW_PRESS ? Press : Release);
     }
 
+    static void onFramebufferSize(GLFWwindow*, int, int) { sizeChanged = true; }
+
+    // Without a window manager (or with one that ignores size hints) another
+    // client can still resize the window past the limits; it is shrunk back
+    // here, right after the events, before the next frame lets the driver
+    // size its buffers to the window.
+    void keepWithinLimits() {
+        if (!window || !sizeChanged) return;
+        sizeChanged = false;
+        if (maxWidth <= 0 && maxHeight <= 0) return;
+        int width = 0, height = 0;
+        glfwGetFramebufferSize(window, &width, &height);
+        const int fitWidth = maxWidth > 0 ? std::min(width, maxWidth) : width;
+        const int fitHeight = maxHeight > 0 ? std::min(height, maxHeight) : height;
+        if (fitWidth == width && fitHeight == height) return;
+        int windowWidth = 0, windowHeight = 0;
+        glfwGetWindowSize(window, &windowWidth, &windowHeight);
+        // Window units and pixels are the same on X11; scaled for any other.
+        const double scaleX = width > 0 ? static_cast<double>(windowWidth) / width : 1.0;
+        const double scaleY = height > 0 ? static_cast<double>(windowHeight) / height : 1.0;
+        glfwSetWindowSize(window, std::max(1, static_cast<int>(fitWidth * scaleX)),
+                          std::max(1, static_cast<int>(fitHeight * scaleY)));
+    }
+
     GLFWwindow* window = nullptr;
     bool padPlugged[GLFW_JOYSTICK_LAST + 1] = {};
     GamepadKeys padHeld;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    static inline bool sizeChanged = false;  // since the last look, by the size callback
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "render/renderer.h"
 #include "shell/controls.h"
+#include "shell/exit_signals.h"
 #include "shell/intro_video.h"
 
 FrameLoop& frameLoop() {
@@ -27,13 +28,27 @@ FrameLoop& frameLoop() {
     return instance;
 }
 
+namespace {
+
+// Every way out that passes through exit() (the X server's loss, a window
+// system error, a start-up failure) closes the sound device too; after the
+// shutdown it has nothing left to do. Registered after the bank exists, so it
+// runs before the bank and OpenAL are torn down.
+void closeSoundAtExit() { shutdownSoundBank(); }
+
+}  // namespace
+
 void initialiseBeforeEntry() {
+    // First, before anything is printed: a console pipe that closes must not
+    // end the game, and a signal during loading ends it after the first frame.
+    installExitSignals();
     GameState& g = gameState();
     g.timing.inputStepTime = platform::getTime();
     loadCollisionSet();
     buildMissionTable();
     initHud(g.window.width, g.window.height);
     loadSoundBank();
+    std::atexit(closeSoundAtExit);
     loadCarShadowCasters();
 }
 
@@ -187,7 +202,7 @@ bool runFrame() {
     renderFrame();
     platform::swapBuffers();  // the key and mouse callbacks run in here
     frameTimingStep();
-    return platform::getKey(platform::KeyEsc) == platform::Release && platform::windowOpened();
+    return platform::getKey(platform::KeyEsc) == platform::Release && platform::windowOpened() && exitSignal() == 0;
 }
 
 void shutDown() {
@@ -202,6 +217,9 @@ int runGame() {
     startUp();
     while (runFrame()) {
     }
+    const int signal = exitSignal();
+    if (signal != 0) std::cout << "Ending on " << exitSignalName(signal) << "." << std::endl;
     shutDown();
-    return 0;
+    // The shell's convention for a process ended by a signal.
+    return signal != 0 ? 128 + signal : 0;
 }

@@ -17,6 +17,6 @@ FrameLoop& frameLoop();
 void initialiseBeforeEntry();
 
 void startUp();
-bool runFrame();   // one frame; false once Escape is held or the window is closed
+bool runFrame();   // one frame; false once Escape is held, the window is closed or an exit signal came
 void shutDown();
 int runGame();

@@ -6,7 +6,8 @@
 //
 // The film has no controls: keyboard and mouse input of the player window is
 // switched off. Everything mpv created (its window, threads and handle) is
-// gone when playFilm returns. Depends on libmpv only.
+// gone when playFilm returns. Depends on libmpv and exit_signals (a signal
+// cuts the film short, so that the game can end through its shutdown).
 #include "shell/intro_video.h"
 
 #include <mpv/client.h>
@@ -15,6 +16,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+
+#include "shell/exit_signals.h"
 
 namespace {
 
@@ -100,7 +103,7 @@ FilmPlayback playFilm(const char* path) {
     const Clock::time_point start = Clock::now();
     FilmWatch watch;
     bool finished = mpv_command(mpv, command) < 0;
-    while (!finished) {
+    while (!finished && exitSignal() == 0) {
         const double now = secondsSince(start);
         if (now >= filmDeadline(watch)) {
             // The player stopped reporting: go on with the game all the same.

@@ -60,19 +60,32 @@ hold_escape_and_wait() {
     if [ $status -ne 0 ]; then echo "FAIL: exit status $status"; cat "$log"; FAILED=1; fi
 }
 
-# --- The loading picture. The level file is a pipe, so start-up waits on it
-# with the loading picture up until we open its other end.
+# --- The loading picture. It is up while the level loads; the level here has
+# three hundred more entries, each uploading a 512 x 512 texture of its own,
+# and the game is stopped at its first texture line, so the shot meets the
+# picture however fast or slow the machine. (The readers take no named pipe,
+# which would have held the start-up for as long as we liked.)
 cp -r "$work/world" "$work/loading"
-rm "$work/loading/levels/Level.txt"
-mkfifo "$work/loading/levels/Level.txt"
+python3 -c "import sys; sys.stdout.buffer.write(bytes([0,0,2,0,0,0,0,0,0,0,0,0,0,2,0,2,24,0]) + bytes([90,120,150]) * (512 * 512))" \
+    >"$work/loading/models/obj_textures/loading_weight.tga"
+for ((i = 0; i < 300; i++)); do
+    printf '#GameObject\nfixture/marker.obj\nobj_textures/loading_weight.tga\n1\n0\n0\n-500\n0\n'
+done >>"$work/loading/levels/Level.txt"
 log=$work/loading.log
 (cd "$work/loading" && exec "$build/game") >"$log" 2>&1 &
 GAME_PID=$!
-wait_for_window "$GAME_PID" || exit 1
-sleep 2
+waited=0
+until grep -q "^loading texture" "$log"; do
+    kill -0 "$GAME_PID" 2>/dev/null || { echo "FAIL: the game ended before loading its textures"; cat "$log"; exit 1; }
+    sleep 0.01; waited=$((waited + 1))
+    [ $waited -gt 30000 ] && { echo "FAIL: no texture loading"; kill "$GAME_PID"; exit 1; }
+done
+kill -STOP "$GAME_PID"
+grep -q "starting game loop" "$log" && { echo "FAIL: the level loaded before the game could be stopped"; FAILED=1; }
 shoot loading
-exec 3>"$work/loading/levels/Level.txt"; exec 3>&-
+kill -CONT "$GAME_PID"
 wait_line "$log" "starting game loop" || exit 1
+wait_for_window "$GAME_PID" || exit 1
 hold_escape_and_wait "$log" || exit 1
 
 img=$shots/loading.png

@@ -24,7 +24,7 @@ mkdir -p "$build/obj" "$build/seeds/tga"
 
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -I"$root"
        -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow)
-libs=(-lstb -lGLU -lGL -lglfw)
+libs=(-lstb -lGLU -lGL -lglfw -lX11)
 
 # Every source of the asset library and the platform layer it calls, built
 # again only when it or a header of its folder changed.

@@ -22,7 +22,7 @@ mkdir -p "$build/obj"
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -I"$root"
        -fsanitize=address,undefined,float-cast-overflow
        -fno-sanitize-recover=undefined,float-cast-overflow)
-libs=(-lstb -lGLU -lGL -lglfw)
+libs=(-lstb -lGLU -lGL -lglfw -lX11)
 
 # The collision library, the asset library whose OBJ reader it uses, and the
 # platform layer the assets call; each compiled again only when it changed.
