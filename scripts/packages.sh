@@ -3,7 +3,7 @@
 
 ROOMDRIVE_PACKAGES=(
     build-essential cmake pkg-config
-    libglfw3-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
+    libglfw3-dev libx11-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
     libopenal-dev libalut-dev libstb-dev libmpv-dev
     libgtest-dev libbenchmark-dev libtinyobjloader-dev
     fonts-dejavu-core
