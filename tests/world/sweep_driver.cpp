@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "gameplay/car_motion.h"
 #include "gameplay/game_state.h"
 #include "platform/platform.h"
+#include "shell/game_loop.h"
 #include "tests/support/car_placement.h"
 #include "tests/world/route_driver.h"
 #include "tools/datagen/world/layout.h"
@@ -170,6 +173,9 @@ struct FallWatch {
     // The world behind the television has no walls: its road's edges are
     // holes, and the game's fall-out rule puts a car that drops off back.
     bool inTvWorld = false;
+    // The last fall found took the car under a floor (rather than into a
+    // solid at its own level or through a wall).
+    bool underFloor = false;
 
     static bool beyondWalls(double x, double z, double tolerance) {
         using namespace layout;
@@ -197,14 +203,23 @@ struct FallWatch {
         const char* wheelNames[4] = {"front-left", "front-right", "rear-left", "rear-right"};
         for (int k = 0; k < 4; ++k) {
             const double g = car.wheelHeights[k] - tuning::probeOffset;
+            // Down on the bedrock, deep under every floor of the room: the wheel
+            // went through a floor, whatever let it.
+            if (!inTvWorld && g < groundBottom + 2.5 && g > groundBottom - 5) {
+                out << "under the floor: the " << wheelNames[k] << " wheel down on the bedrock at (" << p[k].x << ", "
+                    << p[k].z << ")";
+                underFloor = true;
+                return out.str();
+            }
             if (havePrevious) {
                 // A wheel that went down through a floor under it: the floor was
                 // there above the wheel's last height and is now more than a
                 // unit above it (the probe did not find it).
                 for (const Layer& l : column(p[k].x, p[k].z))
                     if (l.up && l.height < previous[k] + 0.1 && l.height > g + 1.0) {
-                        out << wheelNames[k] << " wheel sank through the surface at " << l.height << " to ground "
-                            << g << " at (" << p[k].x << ", " << p[k].z << ")";
+                        out << "under the floor: the " << wheelNames[k] << " wheel sank through the surface at "
+                            << l.height << " to ground " << g << " at (" << p[k].x << ", " << p[k].z << ")";
+                        underFloor = true;
                         return out.str();
                     }
             }
@@ -256,6 +271,13 @@ std::string runChecked(GameHarness& game, FallWatch& watch, double until, int& f
         const CarState& car = game.car();
         const double x = car.x, z = car.z, heading = car.heading;
         game.frame();
+        static const bool trace = std::getenv("ROOMDRIVE_SWEEP_TRACE") != nullptr;
+        if (trace) {
+            const CarState& c = game.car();
+            std::fprintf(stderr, "frame %d t %.3f pos %.3f %.3f h %.2f speed %d wheels %.2f %.2f %.2f %.2f latch %d\n",
+                         game.framesRun(), game.now(), c.x, c.z, c.heading, c.speed, c.wheelHeights[0],
+                         c.wheelHeights[1], c.wheelHeights[2], c.wheelHeights[3], frameLoop().contactSoundLatch);
+        }
         const std::string fall = watch.check(game, x, z, heading);
         if (!fall.empty()) {
             frameOfFall = game.framesRun();
@@ -316,14 +338,17 @@ std::string areaName(double x, double z, double ground, bool sloped) {
     return s.str();
 }
 
-bool randomPlace(std::uint32_t& seed, AreaClass wanted, Place& place) {
+bool randomPlace(std::uint32_t& seed, AreaClass wanted, Place& place, const Area& area) {
     using namespace layout;
     std::mt19937 random(seed);
     auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
     bool found = false;
     for (int attempt = 0; attempt < 20000 && !found; ++attempt) {
         double x, z;
-        if (wanted == AreaClass::TvWorld) {
+        if (area.set) {
+            x = uniform(area.x0, area.x1);
+            z = uniform(area.z0, area.z1);
+        } else if (wanted == AreaClass::TvWorld) {
             x = uniform(tvWorldRoadX0, tvWorldRoadX1);
             z = uniform(tvWorldRoadZ0 + 8, tvWorldRoadZ1);
         } else {
@@ -361,7 +386,7 @@ bool randomPlace(std::uint32_t& seed, AreaClass wanted, Place& place) {
         if (!near(ground[0], ground[1], 0.6) || !near(ground[2], ground[3], 0.6)) continue;
         if (!near(ground[2], level, 1e-9)) continue;
         const bool sloped = !near(ground[0], ground[2], 0.5);
-        if (classify(x, z, level, sloped) != wanted) continue;
+        if (!area.set && classify(x, z, level, sloped) != wanted) continue;
         // The placement puts each wheel on the highest surface under one limit;
         // that must be the surface chosen for it.
         const double limit = *std::max_element(ground.begin(), ground.begin() + 4) + 0.5;
@@ -455,6 +480,19 @@ DriveOutcome drive(const std::string& dataFolder, const DriveSpec& spec) {
     DriveOutcome outcome;
     auto game = startHarness(dataFolder, spec.profile.framesPerSecond, spec.seed);
     settleAt(*game, spec.place);
+    {
+        // The glasses are drawn only and pushed by the glass task's boxes; a car
+        // put down touching one is where no car can stand (it pushes the glass).
+        const CarState& car = game->car();
+        const auto p = probePoints(car.x, car.z, car.heading);
+        for (int k = 0; k < 6; ++k)
+            for (const PushBox& box : collisionSet().pushBoxes)
+                if (p[k].x > box.min[0] - 2 && p[k].x < box.max[0] + 2 && p[k].z > box.min[2] - 2 &&
+                    p[k].z < box.max[2] + 2) {
+                    outcome.skipped = true;
+                    return outcome;
+                }
+    }
 
     FallWatch watch;
     watch.inTvWorld = spec.place.z < layout::roomBack;
@@ -489,6 +527,7 @@ DriveOutcome drive(const std::string& dataFolder, const DriveSpec& spec) {
         const std::string fall = runChecked(*game, watch, now + chunk, frameOfFall);
         if (!fall.empty()) {
             outcome.finding = Finding::Fall;
+            outcome.underFloor = watch.underFloor;
             outcome.frameOfFinding = frameOfFall;
             outcome.report = "fall: " + fall + "; " + where(frameOfFall);
             break;
@@ -513,6 +552,7 @@ DriveOutcome drive(const std::string& dataFolder, const DriveSpec& spec) {
         const bool freed = wayOutWatched(*game, 10.0, &watch, fallOnTheWay);
         if (!fallOnTheWay.empty()) {
             outcome.finding = Finding::Fall;
+            outcome.underFloor = watch.underFloor;
             outcome.frameOfFinding = game->framesRun();
             outcome.report = "fall on the way out of a hold: " + fallOnTheWay + "; " + where(outcome.frameOfFinding);
             break;
@@ -566,8 +606,10 @@ TrapCheck checkWayOut(const std::string& dataFolder, const Place& place, double 
 }
 
 Tally sweepRun(const std::string& dataFolder, const FrameProfile& profile, int count, std::uint32_t seed,
-               double seconds) {
+               double seconds, const Area& area) {
     Tally tally;
+    // The places are drawn from the collision set before each drive's harness loads its own.
+    loadCollisionSet(collisionSet(), dataFolder);
     std::uint32_t random = seed;
     const int classes = static_cast<int>(AreaClass::Count);
     for (int i = 0; i < count; ++i) {
@@ -576,17 +618,25 @@ Tally sweepRun(const std::string& dataFolder, const FrameProfile& profile, int c
         if (i % 12 == 11) c = AreaClass::TvWorld;
         DriveSpec spec;
         spec.place = Place{};
-        if (!randomPlace(random, c, spec.place)) continue;
+        if (!randomPlace(random, c, spec.place, area)) continue;
         spec.seed = random;
         random = random * 1664525u + 1013904223u;
         spec.profile = profile;
         spec.seconds = seconds;
         const DriveOutcome out = drive(dataFolder, spec);
+        if (out.skipped) {
+            ++tally.skipped;
+            continue;
+        }
         ++tally.drives;
         tally.frames += out.frames;
         tally.holdsEscaped += out.holdsEscaped;
         if (out.finding == Finding::Trap) ++tally.traps;
         if (out.finding == Finding::Fall) ++tally.falls;
+        if (out.finding == Finding::Fall && out.underFloor) {
+            ++tally.underFloor;
+            tally.underFloorReports.push_back(out.report);
+        }
         if (out.finding != Finding::None) tally.reports.push_back(out.report);
     }
     return tally;

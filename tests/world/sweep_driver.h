@@ -40,7 +40,13 @@ const char* areaClassName(AreaClass c);
 // (every probe point over up-facing ground at about the car's level, no wheel
 // under another surface lower than the car is tall). The collision set must
 // be loaded. Returns false when none was found in many tries.
-bool randomPlace(std::uint32_t& random, AreaClass wanted, Place& place);
+// A rectangle of the floor plan to draw places from instead (for a close look
+// at one spot); places of every class inside it are taken.
+struct Area {
+    double x0 = 0, x1 = 0, z0 = 0, z1 = 0;
+    bool set = false;
+};
+bool randomPlace(std::uint32_t& random, AreaClass wanted, Place& place, const Area& area = {});
 
 // Names the part of the room a surface at (x, z, ground) belongs to.
 std::string areaName(double x, double z, double ground, bool sloped);
@@ -69,6 +75,8 @@ struct DriveOutcome {
     // Where a trap held the car (its reference point and heading then).
     double trapX = 0, trapZ = 0, trapHeading = 0, trapGround = 0;
     int holdsEscaped = 0;  // holds the way out freed the car from
+    bool underFloor = false;  // the fall took the car under a floor
+    bool skipped = false;     // the place touched a glass: no drive
 };
 
 // One drive in a fresh harness started in the world's data folder.
@@ -98,12 +106,15 @@ struct Tally {
     long long frames = 0;
     int traps = 0, falls = 0;
     int holdsEscaped = 0;  // held places the way out freed the car from
+    int underFloor = 0;    // falls that took the car under a floor
+    int skipped = 0;       // places touching a glass
     std::vector<std::string> reports;
+    std::vector<std::string> underFloorReports;
 };
 
 // `count` drives at one frame profile, places spread over the area classes,
 // everything seeded from `seed`.
 Tally sweepRun(const std::string& dataFolder, const FrameProfile& profile, int count, std::uint32_t seed,
-               double seconds = 16);
+               double seconds = 16, const Area& area = {});
 
 }  // namespace sweep
