@@ -118,7 +118,8 @@ void buildTrack(World& world, const TrackPlan& plan) {
         // surface only: the ground goes on under them, so a wheel that runs in
         // under one from the side still stands on the ground (cut out, it
         // would sink under the floor, the road above hiding its edge).
-        const double clearance = std::min(h0 - t0, h1 - t1) - plan.baseY;
+        const Vec2 middle = (l0 + r1) * 0.5;
+        const double clearance = std::min(h0 - t0, h1 - t1) - std::max(plan.baseY, plan.groundUnder(middle.x, middle.y));
         const bool raised = clearance > 0.5;
         const Collide collide = !raised ? Collide::Block : clearance < carClearance ? Collide::Surface : Collide::Overhang;
         // The road is the piece's top: a lid under it would only be drawn to
@@ -226,9 +227,7 @@ void describeTracksAndRamps(World& world) {
     climb.height = easedRise(podiumY, bookcaseTop, climb.length, 0, 10, 8);
     climb.baseY = podiumY;
     climb.endClipZ = 0;
-    // distances along the track; the second stands clear of the way under the
-    // track between the lamp and the front of the podium
-    climb.pillars = {18.3, 63.5};
+    climb.pillars = {18.3, 58.9};  // distances along the track
     climb.groundUnder = [](double, double) { return podiumY; };
     buildTrack(world, climb);
 
