@@ -154,14 +154,6 @@ bool supports(const Solid& overhang, const Solid& below, const std::vector<Vec2>
     return true;
 }
 
-// Is there room between the top of `below` and the underside of `overhang`
-// everywhere they overlap (more than a pillar's hair)?
-bool clearBelow(const Solid& overhang, const Solid& below, const std::vector<Vec2>& overlap) {
-    for (const Vec2& q : overlap)
-        if (overhang.bottom.at(q.x, q.y) - below.top.at(q.x, q.y) < 0.5) return false;
-    return true;
-}
-
 void addFan(std::vector<CollisionTriangle>& out, const std::vector<Vec2>& piece, const HeightPlane& height, bool up,
             const std::string& owner) {
     // Fan from the vertex that gives the fattest first triangle; thin slivers
@@ -216,13 +208,12 @@ std::vector<CollisionTriangle> collisionSurfaces(const std::vector<Solid>& solid
             for (size_t j = 0; j < solids.size(); ++j) {
                 if (j == i || !solids[j].blocks || !overlaps(box[i], box[j])) continue;
                 const std::vector<Vec2> overlap = polygon::intersection(s.footprint, solids[j].footprint);
-                // Nor where it hangs so low over a top that it cuts it (the
-                // car meets it there as a wall, and its underside would hide
+                // Nor where it hangs so low over a top that it cuts it (a
+                // pillar's, the sideboard's under the jump track's end): the
+                // car meets it there as a wall, while an underside would hide
                 // the top from the query and let a wheel sink into what is
-                // under the cut). Things that reach up to the underside (the
-                // tracks' pillars) are left as they were.
-                const bool hangsLow = solids[j].walkable && solids[j].cuttable && cuts(solids[j], s, overlap) &&
-                                      clearBelow(s, solids[j], overlap);
+                // under the cut.
+                const bool hangsLow = solids[j].walkable && solids[j].cuttable && cuts(solids[j], s, overlap);
                 if (overlap.empty() || !(supports(s, solids[j], overlap) || hangsLow)) continue;
                 std::vector<std::vector<Vec2>> next;
                 for (const auto& piece : pieces)

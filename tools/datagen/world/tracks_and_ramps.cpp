@@ -227,7 +227,9 @@ void describeTracksAndRamps(World& world) {
     climb.height = easedRise(podiumY, bookcaseTop, climb.length, 0, 10, 8);
     climb.baseY = podiumY;
     climb.endClipZ = 0;
-    climb.pillars = {18.3, 58.9};  // distances along the track
+    // Distances along the track; the second stands clear of the way under the
+    // track between the lamp and the front of the podium.
+    climb.pillars = {18.3, 63.5};
     climb.groundUnder = [](double, double) { return podiumY; };
     buildTrack(world, climb);
 
