@@ -208,7 +208,13 @@ std::vector<CollisionTriangle> collisionSurfaces(const std::vector<Solid>& solid
             for (size_t j = 0; j < solids.size(); ++j) {
                 if (j == i || !solids[j].blocks || !overlaps(box[i], box[j])) continue;
                 const std::vector<Vec2> overlap = polygon::intersection(s.footprint, solids[j].footprint);
-                if (overlap.empty() || !supports(s, solids[j], overlap)) continue;
+                // Nor where it hangs so low over a top that it cuts it (a
+                // pillar's, the sideboard's under the jump track's end): the
+                // car meets it there as a wall, while an underside would hide
+                // the top from the query and let a wheel sink into what is
+                // under the cut.
+                const bool hangsLow = solids[j].walkable && solids[j].cuttable && cuts(solids[j], s, overlap);
+                if (overlap.empty() || !(supports(s, solids[j], overlap) || hangsLow)) continue;
                 std::vector<std::vector<Vec2>> next;
                 for (const auto& piece : pieces)
                     for (auto& rest : overlaps(bounds(piece), box[j]) ? polygon::difference(piece, solids[j].footprint)

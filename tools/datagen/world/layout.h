@@ -57,7 +57,10 @@ inline constexpr double podiumFrontBackZ = -40.3;
 // The pit.
 inline constexpr double pitX0 = 46.2, pitX1 = 126.3, pitZ0 = -160.4, pitZ1 = -40.3;
 inline constexpr double deepX0 = 100.1, deepZ0 = -64.3;               // deep corner: x deepX0..pitX1, z deepZ0..pitZ1
-inline constexpr double deepRampX0 = 103.4, deepRampX1 = 117.8, deepRampZ0 = -100.3;  // ramp down to the deep corner
+// The ramp down to the deep corner is as wide as the corner: a narrower one
+// ran between two walls of pit floor, where a car turning across it was held
+// against one wall with the other at its back.
+inline constexpr double deepRampX0 = deepX0, deepRampX1 = pitX1, deepRampZ0 = -100.3;
 
 // The pit's entry ramp (from the floor at its front edge down to the pit floor).
 inline constexpr double pitRampX0 = 72.3, pitRampX1 = 84.7, pitRampZ0 = -80.3;

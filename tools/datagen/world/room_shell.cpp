@@ -28,10 +28,11 @@ constexpr Piece floorPieces[] = {
     {podiumEdgeX, roomRight, roomBack, pitZ0, floorY},                   // behind the pit
 };
 
-// The pit's floor, leaving the gap the deep ramp runs down in.
+// The pit's floor, leaving the gap the deep ramp runs down in (as wide as
+// the deep corner, up to the pit's right wall).
+static_assert(deepRampX1 == pitX1, "the deep ramp reaches the pit's right wall");
 constexpr Piece pitPieces[] = {
     {pitX0, deepRampX0, pitZ0, deepZ0, pitY},
-    {deepRampX1, pitX1, pitZ0, deepZ0, pitY},
     {deepRampX0, deepRampX1, pitZ0, deepRampZ0, pitY},
     {pitX0, deepX0, deepZ0, pitZ1, pitY},
     {deepX0, pitX1, deepZ0, pitZ1, deepPitY},
@@ -309,14 +310,15 @@ void describeWindow(World& world) {
 }  // namespace
 
 void describeRoomShell(World& world) {
-    addPieces(world, "floor", paint::material("boards", paint::floorboards(rgb(214, 170, 118), rgb(150, 100, 60), 17, 4), 48),
-              paint::material("floor_edge", paint::wood(rgb(170, 120, 75), rgb(120, 80, 45), 19), 30), floorPieces, 1024);
+    const Material floorTop = paint::material("boards", paint::floorboards(rgb(214, 170, 118), rgb(150, 100, 60), 17, 4), 48);
+    const Material floorSide = paint::material("floor_edge", paint::wood(rgb(170, 120, 75), rgb(120, 80, 45), 19), 30);
+    addPieces(world, "floor", floorTop, floorSide, floorPieces, 1024);
     addPieces(world, "podium", paint::material("podium_carpet", paint::carpet(rgb(196, 72, 64), 23), 40),
               paint::material("podium_side", paint::wood(rgb(236, 214, 170), rgb(196, 160, 110), 29, 1.0f, true), 25),
               podiumPieces, 512);
-    addPieces(world, "pit", paint::material("pit_carpet", paint::carpet(rgb(70, 110, 190), 31), 40),
-              paint::material("pit_wall", paint::fabric(rgb(90, 150, 210), rgb(70, 125, 190), 37, 24), 25), pitPieces,
-              512);
+    const Material pitTop = paint::material("pit_carpet", paint::carpet(rgb(70, 110, 190), 31), 40);
+    const Material pitSide = paint::material("pit_wall", paint::fabric(rgb(90, 150, 210), rgb(70, 125, 190), 37, 24), 25);
+    addPieces(world, "pit", pitTop, pitSide, pitPieces, 512);
     describeBedrock(world);
     describeWalls(world);
     describeSurroundings(world);
