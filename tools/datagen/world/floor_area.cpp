@@ -95,7 +95,9 @@ void buildNotebook(ObjectBuilder& b, const std::string& typed) {
     const Transform lid = translation({bookX0, bookBase, bookZ0 + 0.4}) * rotationX(-15);
     shapes::BoxPaint panel = shapes::sameOnAllFaces(alu);
     panel.front = display;
-    b.box({0, 0, -0.7}, {bookX1 - bookX0, 14.0, 0}, panel, Collide::Block, lid);
+    // A hair narrower than the base: its sides in the base's planes, the
+    // corner it dips below the hinge with flickered against the base's sides.
+    b.box({0.1, 0, -0.7}, {bookX1 - bookX0 - 0.1, 14.0, 0}, panel, Collide::Block, lid);
 }
 
 void describeNotebook(World& world) {
