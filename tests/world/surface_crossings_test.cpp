@@ -176,3 +176,45 @@ TEST(WorldCrossings, NoObjectGoesIntoAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace levelfaces;
+
+// What lies beyond the room's walls (the hall round it, the garden seen
+// through the window) is seen from inside the room only, so every face of it
+// must face the room: a face turned away is culled and shows what lies
+// behind it instead (the window showed the hall's plain wall where its
+// garden should be).
+TEST(WorldSurfaces, WhatLiesBeyondTheWallsFacesTheRoom) {
+    const std::string& root = worldDataFolder();
+    ASSERT_FALSE(root.empty());
+    const Level level = readLevel(root, true);
+    // The room's inside, and the world behind the television, which lies
+    // beyond the hall and is seen from within itself.
+    const double left = -70.4, right = 240.3, front = 20.7, back = -262.2, bottom = -50, top = 210, tvWorld = -330;
+    const V3 middle{(left + right) / 2, 80, (front + back) / 2};
+    // On the room's bounds or beyond them (the hall meets the room at its corners).
+    auto beyond = [&](const V3& p) {
+        return p.z > tvWorld && (p.x < left + 1e-3 || p.x > right - 1e-3 || p.z < back + 1e-3 || p.z > front - 1e-3 ||
+                                 p.y < bottom + 1e-3 || p.y > top - 1e-3);
+    };
+    std::vector<bool> outside(level.file.objects.size(), true);
+    for (const Face& f : level.faces)
+        for (const V3& c : f.corners) outside[f.object] = outside[f.object] && beyond(c);
+    // The walls are slabs seen from both sides: the chase camera hangs
+    // behind a car near a wall, beyond it.
+    for (size_t i = 0; i < outside.size(); ++i)
+        if (level.name(static_cast<int>(i)) == "obj_textures/room_walls.tga") outside[i] = false;
+    int objects = 0;
+    for (size_t i = 0; i < outside.size(); ++i) objects += outside[i];
+    EXPECT_GE(objects, 4) << "the hall, the window's view, the ceiling and the underground";
+    std::vector<int> turnedAway(level.file.objects.size(), 0);
+    for (const Face& f : level.faces)
+        if (outside[f.object] && dot(f.normal, middle - f.corners[0]) <= 0) ++turnedAway[f.object];
+    for (size_t i = 0; i < turnedAway.size(); ++i)
+        EXPECT_EQ(turnedAway[i], 0) << level.name(static_cast<int>(i)) << " has " << turnedAway[i]
+                                    << " faces turned away from the room";
+}
+
+}  // namespace
