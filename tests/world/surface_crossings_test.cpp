@@ -126,6 +126,8 @@ const Allowed allowed[] = {
      "the whole cup and its shards stand in one place and are never shown together"},
     {"obj_textures/standing_lamp.tga", "obj_textures/lamp_switch.tga",
      "the foot switch's cable runs into the lamp's foot, where it is plugged in"},
+    {"obj_textures/telephone.tga", "obj_textures/telephone_cord.tga",
+     "the cord runs into the telephone's foot, where it is plugged in"},
     {"obj_textures/ramp_shoebox.tga", "obj_textures/crate.tga",
      "the red wedge lies with its low end on the crate's top and its high end under the shoebox lid's rim, "
      "so its road meets both without a step"},

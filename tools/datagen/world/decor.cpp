@@ -160,7 +160,12 @@ void describeToys(World& world) {
             return img;
         }, 1.0));
         shapes::ellipsoid(o.model, translation({0, 6, 0}), {6, 6, 6}, 12, 24, m);
-        b.solid(rectangle(-4.5, 4.5, -4.5, 4.5), HeightPlane::flat(12), HeightPlane::flat(0), Collide::Block);
+        // The solid is the ball's drawn equator, every one of its 24 corners
+        // (a square inside it let the car's nose into the ball's sides, and its
+        // corners stood out of the ball as walls nobody sees).
+        std::vector<Vec2> equator;
+        for (int j = 0; j < 24; ++j) equator.push_back({6 * std::sin(2 * pi * j / 24), 6 * std::cos(2 * pi * j / 24)});
+        b.solid(equator, HeightPlane::flat(12), HeightPlane::flat(0), Collide::Block);
         world.add(std::move(o));
     }
     // Letter blocks, a little tower of three and two fallen ones.

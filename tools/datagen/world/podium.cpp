@@ -127,7 +127,10 @@ void describeBookcases(World& world) {
                 Collide::Block);
         b.solid(rectangle(radioBayX1, x1, z0, z1), HeightPlane::flat(bookcaseTop), HeightPlane::flat(podiumY),
                 Collide::Block);
-        b.solid(rectangle(radioBayX0, radioBayX1, z0, z0 + 1.3), HeightPlane::flat(radioBayTop),
+        // The bay's back is the unit's back panel, the whole height up to the
+        // top (a solid ending at the small shelf left a slot behind the bay's
+        // roof, which the car could drop into from the top of the bookcase).
+        b.solid(rectangle(radioBayX0, radioBayX1, z0, z0 + 1.3), HeightPlane::flat(bookcaseTop),
                 HeightPlane::flat(radioShelfY), Collide::Block);
         b.solid(rectangle(radioBayX0, radioBayX1, z0 + 1.3, z1), HeightPlane::flat(bookcaseTop),
                 HeightPlane::flat(radioBayTop), Collide::Overhang);
@@ -232,7 +235,11 @@ void describeRadio(World& world) {
         fillRect(img, {w * 0.46f, h * 0.05f, w * 0.54f, h * 0.5f}, rgb(180, 40, 30));
         return img;
     }, 1.0));
-    shapes::cylinder(dial.model, rotationX(90), 2.2, 0, 1.4, 24, knob, face, knob, false);
+    // It stands out from the radio's front over the shelf: a solid, as the
+    // radio is (turning about its own axis, it keeps its footprint), short
+    // enough to stay clear of the radio's cube in front of it.
+    shapes::cylinder(dial.model, rotationX(90), 2.2, 0, 0.55, 24, knob, face, knob, false);
+    d.solid(rectangle(-2.2, 2.2, 0, 0.55), HeightPlane::flat(2.2), HeightPlane::flat(-2.2), Collide::Block);
     world.add(std::move(dial));
 
     // The pointer: a red needle lying across the scale window.
@@ -362,7 +369,6 @@ void describeTelephone(World& world) {
         fillCircle(img, {w * 0.5f, h * 0.5f}, w * 0.14f, rgb(200, 35, 30));
         return img;
     }, 1.0)));
-    const int black = b.material(paint::material("cord", paint::plastic(rgb(30, 30, 30), 605), 4));
     // Body: a rounded block wider at the foot; the dial on its sloping front.
     b.slab({{-5.5, 4.2}, {5.5, 4.2}, {5.5, -4.2}, {-5.5, -4.2}}, HeightPlane::flat(5.5), HeightPlane::flat(0), red, red,
            red, Collide::None);
@@ -373,9 +379,23 @@ void describeTelephone(World& world) {
     shapes::ellipsoid(o.model, translation({-4.0, 9.0, 0}), {1.6, 1.2, 1.9}, 6, 12, red);
     shapes::ellipsoid(o.model, translation({4.0, 9.0, 0}), {1.6, 1.2, 1.9}, 6, 12, red);
     shapes::tube(o.model, {}, {{-4.0, 9.6, 0}, {-2.0, 10.6, 0}, {2.0, 10.6, 0}, {4.0, 9.6, 0}}, 0.9, 10, red);
+    // The body, the dial on its front and the handset's cups, which reach a
+    // little past the body's sides.
     b.solid(rectangle(-5.5, 5.5, -4.2, 4.2), HeightPlane::flat(11.5), HeightPlane::flat(0), Collide::Block);
-    shapes::tube(o.model, {}, {{-5.5, 1.0, 0}, {-8.0, 0.3, 1.0}, {-10.0, 0.2, -2.0}, {-12.0, 0.2, 1.5}}, 0.3, 6, black);
+    b.solid(rectangle(-2.6, 2.6, 4.2, 4.7), HeightPlane::flat(5.8), HeightPlane::flat(0.6), Collide::Block);
+    for (double side : {-4.0, 4.0}) {
+        std::vector<Vec2> cup;  // the cup's drawn equator
+        for (int j = 0; j < 12; ++j) cup.push_back({side + 1.6 * std::sin(2 * pi * j / 12), 1.9 * std::cos(2 * pi * j / 12)});
+        b.solid(cup, HeightPlane::flat(10.2), HeightPlane::flat(7.8), Collide::Block);
+    }
     world.add(std::move(o));
+    // The cord, an object of its own (the car rolls over it, and only over
+    // it): it leaves the body at its foot and lies on the carpet.
+    WorldObject cord = makeObject("phone", "telephone_cord", "telephone_cord", {-37.6, podiumY, -91.4}, 90, 64);
+    const int cordBlack = cord.model.use(paint::material("cord", paint::plastic(rgb(30, 30, 30), 605), 4));
+    shapes::tube(cord.model, {}, {{-5.0, 0.3, 0}, {-8.0, 0.3, 1.0}, {-10.0, 0.3, -2.0}, {-12.0, 0.3, 1.5}}, 0.3, 6,
+                 cordBlack);
+    world.add(std::move(cord));
 
     // The delivered numbers, pinned to the bookcase above the telephone.
     for (int k = 1; k <= 3; ++k)

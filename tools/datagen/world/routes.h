@@ -89,7 +89,7 @@ inline const std::vector<Route> table = {
      {{2.2, -38, 300}, {-12, -51, 250}, {-37.5, -52, 200}}},
     // Up the orange track to the top of the bookcase for the first number.
     {"lamp to the first number", number1, Goal::PickNumber, {-31.5, -49.5, 270, 10.3},
-     {{-22, -60, 200}, {-6, -45, 250}, {-2, -25, 300}, {4, -8, 300}, {30, -5, 400}, {55, -5, 300},
+     {{-22, -60, 200}, {-6, -45, 250}, {-0.5, -25, 300}, {4, -8, 300}, {30, -5, 400}, {55, -5, 300},
       {64, -12, 150}, {61, -21, 150}, {52, -24.5, 250}, {40, -25.9, 500}, {-40, -25.9, 400}, {-58, -30, 300},
       {-58, -100, 400}, {-50, -122, 300}, {-30, -122, 300}}},
     // Off the bookcase's front edge, down beside the telephone.
@@ -117,7 +117,7 @@ inline const std::vector<Route> table = {
      {.heldNumber = 2, .delivered = {1}}},
     // Across the room to the note in the far corner.
     {"telephone to the third number", number3, Goal::PickNumber, {-27.1, -70.3, 342, 10},
-     {{-24, -66, 250}, {-4, -40, 350}, {2, -8, 400}, {40, -6, 400}, {66, -9, 400}, {96, -9, 400},
+     {{-24, -66, 250}, {-2, -40, 350}, {2, -8, 400}, {40, -6, 400}, {66, -9, 400}, {96, -9, 400},
       {150, -30, 800}, {165, -100, 800}, {165, -170, 800}, {200, -215, 500}, {217.6, -243.4, 300}},
      {.delivered = {1, 2}}},
     {"third number to the telephone", phone, Goal::Deliver, {210.4, -235.9, 32, 0},
