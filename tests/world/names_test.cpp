@@ -28,7 +28,7 @@ struct Expected {
 
 const Expected expectedObjects[] = {
     {"obj_textures/book_fence_1_CompleteMap.tga", 1, {-50, -20, -112, -100}},
-    {"obj_textures/book_fence_2_CompleteMap.tga", 1, {18, 24, -140, -110}},
+    {"obj_textures/book_fence_2_CompleteMap.tga", 1, {18, 24, -160, -125}},
     {"obj_textures/book_open_1_CompleteMap.tga", 1, {6, 23, -75, -53}},
     {"obj_textures/book_standing_8_CompleteMap.tga", 1, {6, 23, -75, -53}},
     {"obj_textures/table_2_CompleteMap.tga", 1, {6, 23, -75, -53}},

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -132,10 +134,51 @@ Level readOpaqueFaces(const std::string& root) {
     return level;
 }
 
+bool shareACorner(const Face& a, const Face& b) {
+    for (const V3& p : a.corners)
+        for (const V3& q : b.corners)
+            if (std::abs(p.x - q.x) < 1e-6 && std::abs(p.y - q.y) < 1e-6 && std::abs(p.z - q.z) < 1e-6) return true;
+    return false;
+}
+
+PlaneKey opposite(const Face& f, long offsetStep) {
+    Face back = f;
+    back.normal = {-f.normal.x, -f.normal.y, -f.normal.z};
+    back.offset = -f.offset;
+    return keyOf(back, offsetStep);
+}
+
 // Pairs of objects whose faces share more than `minArea` of one plane.
-std::map<std::pair<std::string, std::string>, double> sharedPlanes(const Level& level, double minArea) {
+// Faces of one object that share a corner are neighbours of one mesh (a
+// curved surface folded over itself by rounding), not two surfaces. With
+// `visibleOnly`, a shared patch that lies face to face against a third
+// surface (a box's bottom on a floor, a cupboard's back against a wall) is
+// left out: no camera outside the solids sees it.
+std::map<std::pair<std::string, std::string>, double> sharedPlanes(const Level& level, double minArea,
+                                                                   bool visibleOnly = false) {
     std::map<PlaneKey, std::vector<int>> byPlane;
     for (int i = 0; i < static_cast<int>(level.faces.size()); ++i) byPlane[keyOf(level.faces[i])].push_back(i);
+    auto covered = [&](const Face& f, const Polygon& patch) {
+        P2 c{0, 0};
+        for (const P2& p : patch) c = {c.u + p.u / patch.size(), c.v + p.v / patch.size()};
+        for (long step = -1; step <= 1; ++step) {
+            const auto bucket = byPlane.find(opposite(f, step));
+            if (bucket == byPlane.end()) continue;
+            for (int k : bucket->second) {
+                const Face& g = level.faces[k];
+                if (std::abs(g.offset + f.offset) > 0.005) continue;
+                // g seen from f's side: flatten it in f's frame.
+                Face h = g;
+                h.normal = f.normal;
+                const Polygon pg = flatten(h);
+                bool inside = true;
+                for (size_t e = 0; e < pg.size(); ++e)
+                    if (cross2(pg[e], pg[(e + 1) % pg.size()], c) < 0) inside = false;
+                if (inside) return true;
+            }
+        }
+        return false;
+    };
     std::map<std::pair<std::string, std::string>, double> shared;
     for (int i = 0; i < static_cast<int>(level.faces.size()); ++i) {
         const Face& a = level.faces[i];
@@ -145,16 +188,36 @@ std::map<std::pair<std::string, std::string>, double> sharedPlanes(const Level& 
             if (bucket == byPlane.end()) continue;
             for (int j : bucket->second) {
                 const Face& b = level.faces[j];
-                if (b.object <= a.object || std::abs(b.offset - a.offset) > 0.005) continue;
-                const double overlap = area(clipTo(flatten(b), pa));
+                if (b.object < a.object || (b.object == a.object && j <= i) || std::abs(b.offset - a.offset) > 0.005)
+                    continue;
+                if (b.object == a.object && shareACorner(a, b)) continue;
+                const Polygon patch = clipTo(flatten(b), pa);
+                const double overlap = area(patch);
                 if (overlap <= minArea) continue;
+                if (visibleOnly && covered(a, patch)) continue;
                 const std::string& nameA = level.file.textureNames[a.object];
                 const std::string& nameB = level.file.textureNames[b.object];
                 shared[{nameA, nameB}] += overlap;
+                if (std::getenv("SHARED_PLANES_TRACE"))
+                    std::cout << nameA << " " << nameB << " " << overlap << " facing (" << a.normal.x << ", "
+                              << a.normal.y << ", " << a.normal.z << ") near (" << a.corners[0].x << ", "
+                              << a.corners[0].y << ", " << a.corners[0].z << ")" << std::endl;
             }
         }
     }
     return shared;
+}
+
+TEST(WorldSurfaces, EverySurfaceHasItsPlaneToItself) {
+    const std::string& root = worldDataFolder();
+    ASSERT_FALSE(root.empty());
+    const Level level = readOpaqueFaces(root);
+    for (const auto& [names, overlap] : sharedPlanes(level, 0.01, true))
+        // The whole cup and its shards stand in one place and are never shown together.
+        if (names != std::pair<std::string, std::string>{"obj_textures/cup_1br_CompleteMap.tga",
+                                                         "obj_textures/cup_1_broken_CompleteMap.tga"})
+            ADD_FAILURE() << names.first << " and " << names.second << " share " << overlap
+                      << " square units of one plane, facing the same way";
 }
 
 TEST(WorldSurfaces, ClipTableCases) {

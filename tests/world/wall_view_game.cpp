@@ -5,7 +5,8 @@
 // window: a closed room shows no pixel of the clear colour. Exits with 1 when
 // a spot shows more than a trace of it; with a folder argument it saves each
 // frame there as a PNG; with a folder and "x z heading" it shows and saves
-// only that spot (for pictures of the room).
+// only that spot (for pictures of the room), and with "pitch zoom" after them
+// from a camera of its own.
 #include <GL/gl.h>
 
 #include <cmath>
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : "";
     std::vector<Spot> chosen(std::begin(spots), std::end(spots));
     if (argc > 4) chosen = {{"chosen spot", std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4])}};
+    // For pictures: a camera pitch (degrees) and zoom (hundredths of a unit) of one's own.
+    const bool framed = argc > 6;
+    const float pitch = framed ? static_cast<float>(std::atof(argv[5])) : 0.0f;
+    const int framedZoom = framed ? std::atoi(argv[6]) : 0;
     startUp();
     int failures = 0;
     int index = 0;
@@ -89,7 +94,8 @@ int main(int argc, char** argv) {
         hud().missionMenu = false;
         placeCar(spot);
         for (int i = 0; i < 4; ++i) {
-            gameState().camera.zoom = zoom;  // held, as a held key keeps it drawn back
+            gameState().camera.zoom = framed ? framedZoom : zoom;  // held, as a held key keeps it drawn back
+            if (framed) gameState().camera.pitch = pitch;
             if (!runFrame()) return 2;
         }
         const WindowSettings& window = gameState().window;

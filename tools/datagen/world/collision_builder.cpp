@@ -145,6 +145,24 @@ bool cuts(const Solid& surface, const Solid& cutter, const std::vector<Vec2>& ov
     return cutterBottom < topMax + carClearance && cutterTop > topMin + 0.01;
 }
 
+// The part of the overlap where `cutter` takes a piece out of the top of
+// `surface`: where it hangs lower over it than the car is tall (a sloping
+// track may hang low at one end of a piece and high at the other; only the
+// low part is cut), if it reaches above the surface at all.
+std::vector<Vec2> cutPart(const Solid& surface, const Solid& cutter, const std::vector<Vec2>& overlap) {
+    if (overlap.empty() || !cuts(surface, cutter, overlap)) return {};
+    // How far the cutter's bottom stands above the car's height over the top: linear on the plan.
+    auto clearance = [&](Vec2 q) { return cutter.bottom.at(q.x, q.y) - surface.top.at(q.x, q.y) - carClearance; };
+    std::vector<Vec2> low;
+    for (size_t i = 0; i < overlap.size(); ++i) {
+        const Vec2 a = overlap[i], b = overlap[(i + 1) % overlap.size()];
+        const double fa = clearance(a), fb = clearance(b);
+        if (fa < 0) low.push_back(a);
+        if ((fa < 0) != (fb < 0)) low.push_back(a + (b - a) * (fa / (fa - fb)));
+    }
+    return low.size() >= 3 && std::abs(polygon::signedArea(low)) > 1e-6 ? low : std::vector<Vec2>{};
+}
+
 // Does `below` reach up to the underside of `overhang` where they overlap?
 bool supports(const Solid& overhang, const Solid& below, const std::vector<Vec2>& overlap) {
     for (const Vec2& q : overlap) {
@@ -187,14 +205,15 @@ std::vector<CollisionTriangle> collisionSurfaces(const std::vector<Solid>& solid
             for (size_t j = 0; j < solids.size() && s.cuttable; ++j) {
                 if (j == i || !solids[j].blocks || !overlaps(box[i], box[j])) continue;
                 const std::vector<Vec2> overlap = polygon::intersection(s.footprint, solids[j].footprint);
-                if (overlap.empty() || !cuts(s, solids[j], overlap)) continue;
+                const std::vector<Vec2> cut = cutPart(s, solids[j], overlap);
+                if (cut.empty()) continue;
                 std::vector<std::vector<Vec2>> next;
                 for (const auto& piece : pieces) {
-                    if (!overlaps(bounds(piece), box[j])) {
+                    if (!overlaps(bounds(piece), bounds(cut))) {
                         next.push_back(piece);
                         continue;
                     }
-                    for (auto& rest : polygon::difference(piece, solids[j].footprint)) next.push_back(std::move(rest));
+                    for (auto& rest : polygon::difference(piece, cut)) next.push_back(std::move(rest));
                 }
                 pieces = std::move(next);
             }
@@ -208,17 +227,18 @@ std::vector<CollisionTriangle> collisionSurfaces(const std::vector<Solid>& solid
             for (size_t j = 0; j < solids.size(); ++j) {
                 if (j == i || !solids[j].blocks || !overlaps(box[i], box[j])) continue;
                 const std::vector<Vec2> overlap = polygon::intersection(s.footprint, solids[j].footprint);
-                // Nor where it hangs so low over a top that it cuts it (a
-                // pillar's, the sideboard's under the jump track's end): the
-                // car meets it there as a wall, while an underside would hide
-                // the top from the query and let a wheel sink into what is
-                // under the cut.
-                const bool hangsLow = solids[j].walkable && solids[j].cuttable && cuts(solids[j], s, overlap);
-                if (overlap.empty() || !(supports(s, solids[j], overlap) || hangsLow)) continue;
+                if (overlap.empty()) continue;
+                // Nor where it hangs so low over a top that it cuts it: there the
+                // car meets it as a wall (its top above the cut), and an
+                // underside would let the wheel sink through the cut instead.
+                std::vector<Vec2> gone;
+                if (supports(s, solids[j], overlap)) gone = solids[j].footprint;
+                else if (solids[j].walkable && solids[j].cuttable) gone = cutPart(solids[j], s, overlap);
+                if (gone.empty()) continue;
                 std::vector<std::vector<Vec2>> next;
                 for (const auto& piece : pieces)
-                    for (auto& rest : overlaps(bounds(piece), box[j]) ? polygon::difference(piece, solids[j].footprint)
-                                                                       : std::vector<std::vector<Vec2>>{piece})
+                    for (auto& rest : overlaps(bounds(piece), bounds(gone)) ? polygon::difference(piece, gone)
+                                                                            : std::vector<std::vector<Vec2>>{piece})
                         next.push_back(std::move(rest));
                 pieces = std::move(next);
             }

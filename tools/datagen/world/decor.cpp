@@ -103,9 +103,10 @@ void describePosters(World& world) {
     poster(world, "stars", rocketPoster(), {roomLeft + 0.1, 110, -190}, 40, 54, 90);
 }
 
-// A round rug in front of the toy box, lying flat on the floor.
+// A round rug in front of the toy box, lying flat on the floor, clear of the
+// skirting and the front wall (it used to reach under both).
 void describeRug(World& world) {
-    WorldObject o = makeObject("decor", "rug", "rug", {180, floorY + 0.06, -8}, 0, 512);
+    WorldObject o = makeObject("decor", "rug", "rug", {180, floorY + 0.06, -12}, 0, 512);
     const int m = o.model.use(paint::picture("rug", [](int w, int h) {
         Image img = makeImage(w, h);
         const Color rings[6] = {rgb(60, 130, 210), rgb(250, 250, 245), rgb(240, 170, 40), rgb(250, 250, 245),
@@ -159,7 +160,12 @@ void describeToys(World& world) {
             return img;
         }, 1.0));
         shapes::ellipsoid(o.model, translation({0, 6, 0}), {6, 6, 6}, 12, 24, m);
-        b.solid(rectangle(-4.5, 4.5, -4.5, 4.5), HeightPlane::flat(12), HeightPlane::flat(0), Collide::Block);
+        // The solid is the ball's drawn equator, every one of its 24 corners
+        // (a square inside it let the car's nose into the ball's sides, and its
+        // corners stood out of the ball as walls nobody sees).
+        std::vector<Vec2> equator;
+        for (int j = 0; j < 24; ++j) equator.push_back({6 * std::sin(2 * pi * j / 24), 6 * std::cos(2 * pi * j / 24)});
+        b.solid(equator, HeightPlane::flat(12), HeightPlane::flat(0), Collide::Block);
         world.add(std::move(o));
     }
     // Letter blocks, a little tower of three and two fallen ones.
@@ -198,7 +204,11 @@ void describeClearThings(World& world) {
     WorldObject lid = makeObject("record_player", "record_player_lid", "record_player_lid", {205.1, 11.0, -45.3}, 0, 128,
                                  LevelGroup::Transparent);
     const int smoke = lid.model.use(paint::material("smoke", paint::glass(rgb(120, 110, 100), 0.35f, 3201), 0, false));
-    const Transform lean = rotationX(100);  // the hinge at the back, the lid leaning away from the front
+    // The hinge at the back: closed, the lid would lie turned -90 about x, over
+    // the deck; open 100 degrees it stands leaning 10 degrees back. (Turned
+    // 100 from upright, it lay flat behind the player, into its back and over
+    // the ball.)
+    const Transform lean = rotationX(10);
     shapes::box(lid.model, lean, {-17.2, 0, 0}, {17.2, 30.5, 0.5}, shapes::sameOnAllFaces(smoke));
     shapes::box(lid.model, lean, {-17.2, 0, 0.5}, {17.2, 0.8, 5.0}, shapes::sameOnAllFaces(smoke));
     world.add(std::move(lid));

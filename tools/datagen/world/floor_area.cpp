@@ -95,7 +95,16 @@ void buildNotebook(ObjectBuilder& b, const std::string& typed) {
     const Transform lid = translation({bookX0, bookBase, bookZ0 + 0.4}) * rotationX(-15);
     shapes::BoxPaint panel = shapes::sameOnAllFaces(alu);
     panel.front = display;
-    b.box({0, 0, -0.7}, {bookX1 - bookX0, 14.0, 0}, panel, Collide::Block, lid);
+    // A hair narrower than the base: its sides in the base's planes, the
+    // corner it dips below the hinge with flickered against the base's sides.
+    b.box({0.1, 0, -0.7}, {bookX1 - bookX0 - 0.1, 14.0, 0}, panel, Collide::None, lid);
+    // Its solid is the low part of it, up to where its back stands higher
+    // over the floor than the car is tall (2.4 behind the hinge); the car
+    // passes under the rest. (The whole lid as one flat solid was a wall
+    // behind the notebook where the lid leans high above the floor.)
+    const double hingeZ = bookZ0 + 0.4, lowDepth = 2.39;
+    b.solid(rectangle(bookX0 + 0.1, bookX1 - 0.1, hingeZ - lowDepth, hingeZ), HeightPlane::flat(bookBase + 8.95),
+            HeightPlane::flat(bookBase - 0.18), Collide::Block);
 }
 
 void describeNotebook(World& world) {
@@ -467,9 +476,12 @@ void describeTelevision(World& world) {
         ObjectBuilder b(o);
         const int boxM = b.material(paint::material("box", paint::plastic(rgb(240, 200, 60), 1801), 4));
         const int knob = b.material(paint::material("knob", paint::plastic(rgb(200, 40, 35), 1803), 4));
-        b.box({-1.8, 0, -1.8}, {1.8, 2.2, 1.8}, shapes::sameOnAllFaces(boxM), Collide::None);
+        // Solid, as it looks: a car that leaves the track onto the sideboard
+        // meets the box and its lever. (The lever's solid stays where it points
+        // at the start when the switch turns.)
+        b.box({-1.8, 0, -1.8}, {1.8, 2.2, 1.8}, shapes::sameOnAllFaces(boxM), Collide::Block);
         shapes::cylinder(o.model, translation({0, 2.2, 0}), 1.2, 0, 0.8, 16, knob, knob, knob, false);
-        b.box({-0.3, 2.2, -2.6}, {0.3, 3.2, 0}, shapes::sameOnAllFaces(knob), Collide::None);
+        b.box({-0.3, 2.2, -2.6}, {0.3, 3.2, 0}, shapes::sameOnAllFaces(knob), Collide::Block);
         world.add(std::move(o));
     }
 }
@@ -488,7 +500,10 @@ void describeNightLight(World& world) {
     const int base = b.material(paint::material("base", paint::plastic(rgb(60, 90, 170), 1903), 6));
     b.cylinder({0, 0, 0}, 2.5, 1.5, 16, base, base, base, Collide::Block);
     shapes::ellipsoid(o.model, translation({0, 6.0, 0}), {4.5, 4.5, 1.6}, 10, 16, moon);
-    b.solid(rectangle(-2.0, 2.0, -1.6, 1.6), HeightPlane::flat(10.5), HeightPlane::flat(0), Collide::Block);
+    // The moon's solid is its drawn equator (a box inside it let the car into its round sides).
+    std::vector<Vec2> equator;
+    for (int j = 0; j < 16; ++j) equator.push_back({4.5 * std::sin(2 * pi * j / 16), 1.6 * std::cos(2 * pi * j / 16)});
+    b.solid(equator, HeightPlane::flat(10.5), HeightPlane::flat(1.5), Collide::Block);
     world.add(std::move(o));
 }
 

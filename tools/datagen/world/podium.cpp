@@ -57,16 +57,25 @@ void describeBookcases(World& world) {
         const int back = b.material(paint::material("back", paint::solid(rgb(200, 168, 120), 5, 0.05f), 30));
         const shapes::BoxPaint all = shapes::sameOnAllFaces(wood);
         const double x0 = roomLeft, x1 = bookcaseFrontX, z0 = cornerFrontZ, z1 = bookcaseFrontZ;
-        b.box({x0, podiumY, z0}, {x0 + 1.4, bookcaseTop, z1}, shapes::sameOnAllFaces(back), Collide::None);
-        b.box({x0, podiumY, z1 - 2}, {x1, bookcaseTop, z1}, all, Collide::None);
-        b.box({x0, podiumY, z0}, {x1, bookcaseTop, z0 + 2}, all, Collide::None);
+        // A carcass of pieces that meet without overlapping: the two ends and
+        // the dividers stand the full height and depth, the boards and the back
+        // lie between them. Where two pieces overlapped, their faces lay in
+        // one plane (the uprights' fronts with the boards', their tops with
+        // the top board's) and the picture flickered between the two.
         const double boards[] = {podiumY, 27.5, 42.0, 56.5, 66.0};
         const double thick[] = {4.5, 1.5, 1.5, 1.5, 2.0};
-        for (int k = 0; k < 5; ++k) b.box({x0, boards[k], z0}, {x1, boards[k] + thick[k], z1}, all, Collide::None);
-        const double dividers[] = {-46.6, -79.4};
-        for (double d : dividers) b.box({x0, podiumY, d - 2}, {x1, bookcaseTop, d}, all, Collide::None);
-        // Books, spines out, on every shelf of every section.
+        const double uprights[][2] = {{z0, z0 + 2}, {-81.4, -79.4}, {-48.6, -46.6}, {z1 - 2, z1}};
+        for (const auto& u : uprights) b.box({x0, podiumY, u[0]}, {x1, bookcaseTop, u[1]}, all, Collide::None);
         const double sections[][2] = {{z0 + 2, -81.4}, {-79.4, -48.6}, {-46.6, z1 - 2}};
+        for (const auto& s : sections) {
+            b.box({x0, boards[0] + thick[0], s[0]}, {x0 + 1.4, boards[4], s[1]}, shapes::sameOnAllFaces(back),
+                  Collide::None);
+            for (int k = 0; k < 5; ++k) {
+                const double back0 = k == 0 || k == 4 ? x0 : x0 + 1.4;
+                b.box({back0, boards[k], s[0]}, {x1, boards[k] + thick[k], s[1]}, all, Collide::None);
+            }
+        }
+        // Books, spines out, on every shelf of every section.
         for (int k = 0; k < 4; ++k)
             for (int s = 0; s < 3; ++s)
                 fillShelf(b, translation({x1, 0, 0}), sections[s][0], sections[s][1], boards[k] + thick[k],
@@ -89,23 +98,27 @@ void describeBookcases(World& world) {
         }, 21.4 / 20.0));
         const shapes::BoxPaint all = shapes::sameOnAllFaces(wood);
         const double x0 = roomLeft, x1 = cornerRightX, z0 = cornerBackZ, z1 = cornerFrontZ;
-        b.box({x0, podiumY, z0}, {x1, bookcaseTop, z0 + 1.3}, shapes::sameOnAllFaces(back), Collide::None);
+        // The back is whole and the rest stands in front of it: the unit's back
+        // faces the bed, and pieces reaching through the back put their faces
+        // in its plane, where the two fought for every pixel.
+        const double zb = z0 + 1.3;
+        b.box({x0, podiumY, z0}, {x1, bookcaseTop, zb}, shapes::sameOnAllFaces(back), Collide::None);
         // Left section: shelves facing +z.
         const double boards[] = {podiumY, 27.5, 42.0, 56.5, 66.0};
         const double thick[] = {4.5, 1.5, 1.5, 1.5, 2.0};
         for (int k = 0; k < 5; ++k)
-            b.box({x0, boards[k], z0}, {radioBayX0 - 2, boards[k] + thick[k], z1}, all, Collide::None);
-        b.box({radioBayX0 - 2, podiumY, z0}, {radioBayX0, bookcaseTop, z1}, all, Collide::None);  // divider
-        b.box({radioBayX1, podiumY, z0}, {x1, bookcaseTop, z1}, all, Collide::None);              // right side
+            b.box({x0, boards[k], zb}, {radioBayX0 - 2, boards[k] + thick[k], z1}, all, Collide::None);
+        b.box({radioBayX0 - 2, podiumY, zb}, {radioBayX0, bookcaseTop, z1}, all, Collide::None);  // divider
+        b.box({radioBayX1, podiumY, zb}, {x1, bookcaseTop, z1}, all, Collide::None);              // right side
         for (int k = 0; k < 4; ++k)
             fillShelf(b, translation({radioBayX0 - 2, 0, z1}) * rotationY(-90), 0.3, radioBayX0 - 2 - x0 - 0.3,
                       boards[k] + thick[k], boards[k + 1] - boards[k] - thick[k] - 0.6, 22, 300 + k);
         // The bay: a cupboard below, the radio's shelf at its top, a small shelf above.
         shapes::BoxPaint cupboard = all;
         cupboard.front = door;
-        b.box({radioBayX0, podiumY, z0}, {radioBayX1, radioShelfY, z1}, cupboard, Collide::None);
-        b.box({radioBayX0, radioBayTop, z0}, {radioBayX1, radioBayTop + 1.5, z1}, all, Collide::None);
-        b.box({radioBayX0, 66.0, z0}, {radioBayX1, bookcaseTop, z1}, all, Collide::None);
+        b.box({radioBayX0, podiumY, zb}, {radioBayX1, radioShelfY, z1}, cupboard, Collide::None);
+        b.box({radioBayX0, radioBayTop, zb}, {radioBayX1, radioBayTop + 1.5, z1}, all, Collide::None);
+        b.box({radioBayX0, 66.0, zb}, {radioBayX1, bookcaseTop, z1}, all, Collide::None);
         // Solids: the left section, the cupboard (its top is the radio's shelf),
         // the right side, the bay's back, and the bay's roof the car can pass under.
         b.solid(rectangle(x0, radioBayX0, z0, z1), HeightPlane::flat(bookcaseTop), HeightPlane::flat(podiumY),
@@ -114,7 +127,10 @@ void describeBookcases(World& world) {
                 Collide::Block);
         b.solid(rectangle(radioBayX1, x1, z0, z1), HeightPlane::flat(bookcaseTop), HeightPlane::flat(podiumY),
                 Collide::Block);
-        b.solid(rectangle(radioBayX0, radioBayX1, z0, z0 + 1.3), HeightPlane::flat(radioBayTop),
+        // The bay's back is the unit's back panel, the whole height up to the
+        // top (a solid ending at the small shelf left a slot behind the bay's
+        // roof, which the car could drop into from the top of the bookcase).
+        b.solid(rectangle(radioBayX0, radioBayX1, z0, z0 + 1.3), HeightPlane::flat(bookcaseTop),
                 HeightPlane::flat(radioShelfY), Collide::Block);
         b.solid(rectangle(radioBayX0, radioBayX1, z0 + 1.3, z1), HeightPlane::flat(bookcaseTop),
                 HeightPlane::flat(radioBayTop), Collide::Overhang);
@@ -198,8 +214,11 @@ void describeRadio(World& world) {
     b.box({radioX0, radioShelfY, radioZ0}, {radioX1, radioTop, radioZ1}, p, Collide::Block);
     // Little feet under it and an aerial on the back.
     const int chrome = b.material(paint::material("chrome", paint::chrome(407), 4, false));
-    shapes::tube(o.model, {}, {{-9.5, radioTop, -137.5}, {-8.0, radioTop + 9, -137.9}, {-6.0, radioTop + 16, -138.3}}, 0.2, 6,
-                 chrome);
+    // The aerial leans back and towards the middle of the bay, below the small
+    // shelf over the radio (at full length it ran through that shelf and the
+    // bay's side).
+    shapes::tube(o.model, {}, {{-9.5, radioTop, -137.5}, {-9.8, radioTop + 7, -138.0}, {-10.4, radioTop + 11.5, -138.4}},
+                 0.2, 6, chrome);
     world.add(std::move(o));
 
     // The tuning knob: a ridged cylinder whose axis is z, with a white mark.
@@ -216,7 +235,11 @@ void describeRadio(World& world) {
         fillRect(img, {w * 0.46f, h * 0.05f, w * 0.54f, h * 0.5f}, rgb(180, 40, 30));
         return img;
     }, 1.0));
-    shapes::cylinder(dial.model, rotationX(90), 2.2, 0, 1.4, 24, knob, face, knob, false);
+    // It stands out from the radio's front over the shelf: a solid, as the
+    // radio is (turning about its own axis, it keeps its footprint), short
+    // enough to stay clear of the radio's cube in front of it.
+    shapes::cylinder(dial.model, rotationX(90), 2.2, 0, 0.55, 24, knob, face, knob, false);
+    d.solid(rectangle(-2.2, 2.2, 0, 0.55), HeightPlane::flat(2.2), HeightPlane::flat(-2.2), Collide::Block);
     world.add(std::move(dial));
 
     // The pointer: a red needle lying across the scale window.
@@ -316,7 +339,12 @@ void describeLamp(World& world) {
     }, 1.0));
     shapes::cylinder(button.model, {}, 1.6, 0, 0.5, 20, cream, cream, cream, false);
     shapes::cylinder(button.model, translation({0, 0.5, 0}), 1.0, 0, 0.25, 20, cap, cap, cap, false);
-    shapes::tube(button.model, {}, {{-1.5, 0.2, -0.2}, {-2.4, 0.1, 3.0}, {-2.5, 0.1, 8.0}, {-2.6, 0.1, 13.0}}, 0.25, 6, cream);
+    // The cable lies on the mat, follows its bevel down and runs over the
+    // carpet into the lamp's foot (lower, it sank into the mat; higher, it
+    // floated over the carpet).
+    const double cableY = 0.25, carpetY = podiumY - top + 0.25;
+    shapes::tube(button.model, {}, {{-1.5, cableY, -0.2}, {-2.4, cableY, 3.0}, {-2.45, cableY, 3.6}, {-2.5, carpetY, 4.8},
+                                    {-2.6, carpetY, 13.0}}, 0.25, 6, cream);
     world.add(std::move(button));
 }
 
@@ -341,7 +369,6 @@ void describeTelephone(World& world) {
         fillCircle(img, {w * 0.5f, h * 0.5f}, w * 0.14f, rgb(200, 35, 30));
         return img;
     }, 1.0)));
-    const int black = b.material(paint::material("cord", paint::plastic(rgb(30, 30, 30), 605), 4));
     // Body: a rounded block wider at the foot; the dial on its sloping front.
     b.slab({{-5.5, 4.2}, {5.5, 4.2}, {5.5, -4.2}, {-5.5, -4.2}}, HeightPlane::flat(5.5), HeightPlane::flat(0), red, red,
            red, Collide::None);
@@ -352,9 +379,23 @@ void describeTelephone(World& world) {
     shapes::ellipsoid(o.model, translation({-4.0, 9.0, 0}), {1.6, 1.2, 1.9}, 6, 12, red);
     shapes::ellipsoid(o.model, translation({4.0, 9.0, 0}), {1.6, 1.2, 1.9}, 6, 12, red);
     shapes::tube(o.model, {}, {{-4.0, 9.6, 0}, {-2.0, 10.6, 0}, {2.0, 10.6, 0}, {4.0, 9.6, 0}}, 0.9, 10, red);
+    // The body, the dial on its front and the handset's cups, which reach a
+    // little past the body's sides.
     b.solid(rectangle(-5.5, 5.5, -4.2, 4.2), HeightPlane::flat(11.5), HeightPlane::flat(0), Collide::Block);
-    shapes::tube(o.model, {}, {{-5.5, 1.0, 0}, {-8.0, 0.3, 1.0}, {-10.0, 0.2, -2.0}, {-12.0, 0.2, 1.5}}, 0.3, 6, black);
+    b.solid(rectangle(-2.6, 2.6, 4.2, 4.7), HeightPlane::flat(5.8), HeightPlane::flat(0.6), Collide::Block);
+    for (double side : {-4.0, 4.0}) {
+        std::vector<Vec2> cup;  // the cup's drawn equator
+        for (int j = 0; j < 12; ++j) cup.push_back({side + 1.6 * std::sin(2 * pi * j / 12), 1.9 * std::cos(2 * pi * j / 12)});
+        b.solid(cup, HeightPlane::flat(10.2), HeightPlane::flat(7.8), Collide::Block);
+    }
     world.add(std::move(o));
+    // The cord, an object of its own (the car rolls over it, and only over
+    // it): it leaves the body at its foot and lies on the carpet.
+    WorldObject cord = makeObject("phone", "telephone_cord", "telephone_cord", {-37.6, podiumY, -91.4}, 90, 64);
+    const int cordBlack = cord.model.use(paint::material("cord", paint::plastic(rgb(30, 30, 30), 605), 4));
+    shapes::tube(cord.model, {}, {{-5.0, 0.3, 0}, {-8.0, 0.3, 1.0}, {-10.0, 0.3, -2.0}, {-12.0, 0.3, 1.5}}, 0.3, 6,
+                 cordBlack);
+    world.add(std::move(cord));
 
     // The delivered numbers, pinned to the bookcase above the telephone.
     for (int k = 1; k <= 3; ++k)
@@ -406,8 +447,9 @@ void describeTable(World& world) {
     open.alternatives.push_back({"obj_textures/alternativeMaps/book_open_1_Dark01Map.tga", paint::darkened});
     world.add(std::move(open));
 
-    // The standing book: upright near the table's back edge, its cover to the room.
-    WorldObject standing = makeObject("books", "book_standing_8", completeMap("book_standing_8"), {18.9, top, -71.6}, 90, 512);
+    // The standing book: upright along the table's back edge, its spine to the
+    // room, clear of the open book (it used to stand with a corner in it).
+    WorldObject standing = makeObject("books", "book_standing_8", completeMap("book_standing_8"), {21.9, top, -73.7}, 0, 512);
     ObjectBuilder sb(standing);
     const BookLook look{"The Lamp and the Moon", rgb(230, 190, 60), rgb(60, 40, 80)};
     standingBook(sb, {}, bookPaint(sb, look, 2.2, 13.0, 9.5), 2.2, 13.0, 9.5, Collide::Block);
@@ -468,8 +510,10 @@ void describeBedAndDesk(World& world) {
             return img;
         }, 40));
         const int pillowM = b.material(paint::material("pillow", paint::fabric(rgb(250, 250, 245), rgb(235, 235, 230), 905, 40), 20));
-        b.box({x0, podiumY, z0}, {x1, 22, z1}, shapes::sameOnAllFaces(frame), Collide::Block);
-        b.box({x0 + 0.5, 22, z0 + 2}, {x1 - 0.5, 31, z1 - 0.5}, shapes::sameOnAllFaces(sheet), Collide::Block);
+        // The frame and the duvet lie between the headboard and the footboard,
+        // so no two of them share a side's plane.
+        b.box({x0, podiumY, z0 + 2.5}, {x1, 22, z1 - 2.5}, shapes::sameOnAllFaces(frame), Collide::Block);
+        b.box({x0 + 0.5, 22, z0 + 2.5}, {x1 - 0.5, 31, z1 - 2.5}, shapes::sameOnAllFaces(sheet), Collide::Block);
         b.box({x0, podiumY, z0}, {x1, 52, z0 + 2.5}, shapes::sameOnAllFaces(frame), Collide::Block);  // headboard
         b.box({x0, podiumY, z1 - 2.5}, {x1, 36, z1}, shapes::sameOnAllFaces(frame), Collide::Block);  // footboard
         shapes::ellipsoid(o.model, translation({(x0 + x1) / 2, 33.5, z0 + 12}), {14, 3.2, 8}, 8, 16, pillowM);
@@ -545,7 +589,12 @@ void describePodium(World& world) {
     describeTelephone(world);
     describeTable(world);
     describeBookFence(world, 1, {-25.8, podiumY, -106.9}, -90, 7, 3);
-    describeBookFence(world, 2, {23.5, podiumY, -138.3}, 0, 9, 7);
+    // The second fence stands along the podium's edge well behind the
+    // glasses: a glass pushed towards the edge, straight or at up to 45
+    // degrees, falls off before it reaches the books (the push only asks
+    // whether the glass still stands on something, so it would slide on
+    // through them).
+    describeBookFence(world, 2, {23.5, podiumY, -156.3}, 0, 9, 7);
     describeGlasses(world);
     describeBedAndDesk(world);
     describeStackL(world);

@@ -233,10 +233,12 @@ void describeSkirting(World& world) {
     struct Run {
         double x0, x1, z0, z1, base;
     };
+    // The runs meet at the corners without overlapping (overlapping, their
+    // tops lay in one plane and flickered).
     const Run runs[] = {
         {roomLeft, roomLeft + d, roomBack, roomFront, podiumY},               // left wall, podium
-        {roomLeft, podiumEdgeX, roomBack, roomBack + d, podiumY},             // back wall, podium part
-        {podiumEdgeX, roomRight, roomBack, roomBack + d, floorY},             // back wall, floor part
+        {roomLeft + d, podiumEdgeX, roomBack, roomBack + d, podiumY},         // back wall, podium part
+        {podiumEdgeX, roomRight - d, roomBack, roomBack + d, floorY},         // back wall, floor part
         {roomRight - d, roomRight, roomBack, roomFront, floorY},              // right wall
         {podiumFrontEdgeX, roomRight - d, roomFront - d, roomFront, floorY},  // front wall, floor part
         {roomLeft + d, podiumFrontEdgeX, roomFront - d, roomFront, podiumY},  // front wall, podium part
@@ -257,12 +259,18 @@ void describeWindow(World& world) {
     const int wood = f.material(paint::material("frame", paint::wood(rgb(250, 248, 242), rgb(226, 222, 212), 3), 20));
     const double x = roomRight + 4, wz0 = -146.7, wz1 = -72.3, wy0 = 58, wy1 = 146;
     const shapes::BoxPaint all = shapes::sameOnAllFaces(wood);
+    // The bars meet without overlapping: the sill and head rails run the
+    // full width, the stiles and the mullion stand between them, and the
+    // transom runs between the stiles and the mullion. (Overlapping bars put
+    // their faces in one plane, where the two fought for the pixel.)
+    const double wzm = (wz0 + wz1) / 2, wym = (wy0 + wy1) / 2;
     f.box({x - 1, wy0, wz0}, {x + 1, wy0 + 3, wz1}, all, Collide::None);
     f.box({x - 1, wy1 - 3, wz0}, {x + 1, wy1, wz1}, all, Collide::None);
-    f.box({x - 1, wy0, wz0}, {x + 1, wy1, wz0 + 3}, all, Collide::None);
-    f.box({x - 1, wy0, wz1 - 3}, {x + 1, wy1, wz1}, all, Collide::None);
-    f.box({x - 1, wy0, (wz0 + wz1) / 2 - 1.5}, {x + 1, wy1, (wz0 + wz1) / 2 + 1.5}, all, Collide::None);
-    f.box({x - 1, (wy0 + wy1) / 2 - 1.2}, {x + 1, (wy0 + wy1) / 2 + 1.2, wz1}, all, Collide::None);
+    f.box({x - 1, wy0 + 3, wz0}, {x + 1, wy1 - 3, wz0 + 3}, all, Collide::None);
+    f.box({x - 1, wy0 + 3, wz1 - 3}, {x + 1, wy1 - 3, wz1}, all, Collide::None);
+    f.box({x - 1, wy0 + 3, wzm - 1.5}, {x + 1, wy1 - 3, wzm + 1.5}, all, Collide::None);
+    f.box({x - 1, wym - 1.2, wz0 + 3}, {x + 1, wym + 1.2, wzm - 1.5}, all, Collide::None);
+    f.box({x - 1, wym - 1.2, wzm + 1.5}, {x + 1, wym + 1.2, wz1 - 3}, all, Collide::None);
     // The window sill inside the room, reaching into the opening: it lies on
     // the opening's bottom, not in its plane, where the two would fight for
     // every pixel.
@@ -293,8 +301,10 @@ void describeWindow(World& world) {
         fillCircle(img, {w * 0.82f, h * 0.14f}, w * 0.05f, rgb(255, 244, 200));
         return img;
     }, 1.6, false));
-    shapes::quad(view.model, {}, {roomRight + 40, 20, -40}, {roomRight + 40, 20, -180}, {roomRight + 40, 190, -180},
-                 {roomRight + 40, 190, -40}, garden);
+    // Facing into the room (-x): the side the game draws. Facing away, it was
+    // culled, and the window showed the hall's plain wall behind it.
+    shapes::quad(view.model, {}, {roomRight + 40, 20, -180}, {roomRight + 40, 20, -40}, {roomRight + 40, 190, -40},
+                 {roomRight + 40, 190, -180}, garden);
     world.add(std::move(view));
 
     WorldObject pane;

@@ -79,9 +79,10 @@ inline const std::vector<Route> table = {
     // The lamp: from the start, straight on, then left to its foot switch.
     {"start to the lamp", lamp, Goal::LampOn, {0, -15, 0, 10, true},
      {{2.2, -38, 300}, {-12, -51, 250}, {-37.5, -52, 200}}},
-    // Up the orange track to the top of the bookcase for the first number.
+    // Up the orange track to the top of the bookcase for the first number
+    // (under the track, clear of its pillar at (-6, -25.9)).
     {"lamp to the first number", number1, Goal::PickNumber, {-31.5, -49.5, 270, 10.3},
-     {{-22, -60, 200}, {-6, -45, 250}, {-2, -25, 300}, {4, -8, 300}, {30, -5, 400}, {55, -5, 300},
+     {{-22, -60, 200}, {-6, -45, 250}, {-1, -25, 300}, {4, -8, 300}, {30, -5, 400}, {55, -5, 300},
       {64, -12, 150}, {61, -21, 150}, {52, -24.5, 250}, {40, -25.9, 500}, {-40, -25.9, 400}, {-58, -30, 300},
       {-58, -100, 400}, {-50, -122, 300}, {-30, -122, 300}}},
     // Off the bookcase's front edge, down beside the telephone.
@@ -109,7 +110,7 @@ inline const std::vector<Route> table = {
      {.heldNumber = 2, .delivered = {1}}},
     // Across the room to the note in the far corner.
     {"telephone to the third number", number3, Goal::PickNumber, {-27.1, -70.3, 342, 10},
-     {{-24, -66, 250}, {-4, -40, 350}, {2, -8, 400}, {40, -6, 400}, {66, -9, 400}, {96, -9, 400},
+     {{-24, -66, 250}, {-2.5, -40, 350}, {2, -8, 400}, {40, -6, 400}, {66, -9, 400}, {96, -9, 400},
       {150, -30, 800}, {165, -100, 800}, {165, -170, 800}, {200, -215, 500}, {217.6, -243.4, 300}},
      {.delivered = {1, 2}}},
     {"third number to the telephone", phone, Goal::Deliver, {210.4, -235.9, 32, 0},
@@ -122,7 +123,7 @@ inline const std::vector<Route> table = {
       {50, -180.6, 150}, {56, -186, 120}, {52, -193, 120}, {43, -192.5, 150}},
      {.flags = {NumbersDelivered}}},
     {"letter H to the notebook", laptop, Goal::PlaceLetter, {43.3, -182.7, 355, 0},
-     {{44, -194, 120, 3}, {50, -196.5, 120, 3}, {70, -196.5, 200}}, {.heldLetter = 1}},
+     {{44, -194, 120, 3}, {50, -196, 120, 3}, {70, -196, 200}}, {.heldLetter = 1}},
     {"notebook to the letter E", letterE, Goal::PickLetter, {56.7, -195.2, 76, 0},
      {{70, -180, -300, 3}, {56, -184, 150}, {46, -190, 150}, {46, -200, 250}, {46, -220, 300}, {44.8, -228.5, 200}},
      {.lettersPlaced = 1}},

@@ -66,7 +66,10 @@ void describeSky(World& world) {
     o.model.tiled = true;
     o.model.use(paint::material("stars", starrySky(), 90));
     Model& m = o.model;
-    const double x0 = 40, x1 = 260, y0 = -120, y1 = 170, z0 = -620, z1 = -272.5;
+    // Its near side stays clear of the hall round the room (which reaches to
+    // z -322.2): reaching into the hall, the sky's box cut through the hall's
+    // floor and walls.
+    const double x0 = 40, x1 = 260, y0 = -120, y1 = 170, z0 = -620, z1 = -330.5;
     // Six faces seen from inside.
     shapes::quad(m, {}, {x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}, 0);
     shapes::quad(m, {}, {x1, y0, z1}, {x0, y0, z1}, {x0, y1, z1}, {x1, y1, z1}, 0);

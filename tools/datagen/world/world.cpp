@@ -210,13 +210,17 @@ void ObjectBuilder::drawSlab(const std::vector<Vec2>& outline, const HeightPlane
 
 void ObjectBuilder::cylinder(Vec3 baseCentre, double radius, double height, int segments, int side, int top,
                              int bottom, Collide collide) {
-    shapes::cylinder(object.model, translation(baseCentre), radius, 0, height, segments, side, top, bottom, true);
+    // Drawn half a step turned, so no corner points along an axis; the
+    // prism is the drawn cylinder's own outline, corner for corner (a coarser
+    // one left slivers of the drawn side outside the solid, where the car's
+    // nose went into the cylinder).
+    shapes::cylinder(object.model, translation(baseCentre) * rotationY(180.0 / segments), radius, 0, height, segments,
+                     side, top, bottom, true);
     if (collide == Collide::None) return;
     std::vector<Vec2> outline;
-    for (int j = 0; j < 12; ++j) {
-        // Half a step turned, so no corner of the prism points along an axis.
-        const double a = 2 * pi * (j + 0.5) / 12;
-        outline.push_back({baseCentre.x + radius * std::cos(a), baseCentre.z - radius * std::sin(a)});
+    for (int j = 0; j < segments; ++j) {
+        const double a = 2 * pi * (j + 0.5) / segments;
+        outline.push_back({baseCentre.x + radius * std::sin(a), baseCentre.z + radius * std::cos(a)});
     }
     solid(outline, HeightPlane::flat(baseCentre.y + height), HeightPlane::flat(baseCentre.y), collide);
 }
