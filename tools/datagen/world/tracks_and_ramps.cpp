@@ -113,15 +113,9 @@ void buildTrack(World& world, const TrackPlan& plan) {
         if (plan.endClipZ != 0) outline = clipToZ(outline, plan.endClipZ);
         if (outline.size() < 3) continue;
         if (polygon::signedArea(outline) > 0) std::reverse(outline.begin(), outline.end());
-        // Pieces lying on the ground are plain blocks; raised ones let the car
-        // pass beneath. Those raised less than the car is tall are a road
-        // surface only: the ground goes on under them, so a wheel that runs in
-        // under one from the side still stands on the ground (cut out, it
-        // would sink under the floor, the road above hiding its edge).
-        const Vec2 middle = (l0 + r1) * 0.5;
-        const double clearance = std::min(h0 - t0, h1 - t1) - std::max(plan.baseY, plan.groundUnder(middle.x, middle.y));
-        const bool raised = clearance > 0.5;
-        const Collide collide = !raised ? Collide::Block : clearance < carClearance ? Collide::Surface : Collide::Overhang;
+        // Pieces lying on the ground are plain blocks; raised ones let the car pass beneath.
+        const bool raised = std::min(h0 - t0, h1 - t1) > plan.baseY + 0.5;
+        const Collide collide = raised ? Collide::Overhang : Collide::Block;
         // The road is the piece's top: a lid under it would only be drawn to
         // be hidden, a layer of pixels in every frame that shows the track.
         // The sides rise to the road's edge, so no gap opens between them.
