@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "assets/assets.h"
+#include "contract/screen_files.h"
 #include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/renderer.h"
@@ -13,14 +14,14 @@
 void drawLoadingScreen() {
     if (!platform::hasGraphics()) {
         // Decoded all the same, so the console reads as in a window.
-        if (!loadTextureFile("models/obj_textures/menu/loading.tga")) std::cout << "Error reading texture." << std::endl;
+        if (!loadTextureFile(names::loadingPicture)) std::cout << "Error reading texture." << std::endl;
         return;
     }
     const WindowSettings& w = gameState().window;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    if (!loadTextureFile("models/obj_textures/menu/loading.tga")) std::cout << "Error reading texture." << std::endl;
+    if (!loadTextureFile(names::loadingPicture)) std::cout << "Error reading texture." << std::endl;
 
     glClearColor(0, 0, 0, 0);
     // The matrix mode stays on the projection for the rest of this routine.

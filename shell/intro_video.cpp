@@ -6,7 +6,7 @@
 //
 // The film has no controls: keyboard and mouse input of the player window is
 // switched off. Everything mpv created (its window, threads and handle) is
-// gone when playFilm returns. Depends on libmpv only.
+// gone when playFilm returns. Depends on libmpv and the film's name only.
 #include "shell/intro_video.h"
 
 #include <mpv/client.h>
@@ -16,9 +16,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "contract/screen_files.h"
+
 namespace {
 
-const char* const videoPath = "video/fullVideo_r.AVI";
+const char* const videoPath = names::introFilm;
 
 using Clock = std::chrono::steady_clock;
 

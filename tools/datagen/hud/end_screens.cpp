@@ -24,10 +24,10 @@ struct Ending {
 };
 
 const Ending endings[] = {
-    {"end_01.tga", "You did it!", "GOLD", "All nine tasks in under 200 seconds.", rgb(255, 200, 40)},
-    {"end_02.tga", "Well done!", "SILVER", "All nine tasks in under 400 seconds.", rgb(205, 210, 220)},
-    {"end_03.tga", "Finished!", "BRONZE", "All nine tasks done. Faster next time?", rgb(215, 135, 70)},
-    {"end_04.tga", "Time is up!", "", "The heart monitor has stopped after 600 seconds.", {0, 0, 0, 0}},
+    {names::endScreens[0], "You did it!", "GOLD", "All nine tasks in under 200 seconds.", rgb(255, 200, 40)},
+    {names::endScreens[1], "Well done!", "SILVER", "All nine tasks in under 400 seconds.", rgb(205, 210, 220)},
+    {names::endScreens[2], "Finished!", "BRONZE", "All nine tasks done. Faster next time?", rgb(215, 135, 70)},
+    {names::endScreens[3], "Time is up!", "", "The heart monitor has stopped after 600 seconds.", {0, 0, 0, 0}},
 };
 
 void drawMedal(Image& image, Point c, float r, Color metal, int place) {
@@ -117,5 +117,5 @@ Image endScreen(const Ending& ending, int place) {
 
 void writeEndScreens(const std::filesystem::path& root) {
     for (int i = 0; i < 4; ++i)
-        saveTexture(root, std::string(menuFolder) + endings[i].file, endScreen(endings[i], i + 1), 1024, 1024);
+        saveTexture(root, endings[i].file, endScreen(endings[i], i + 1), 1024, 1024);
 }

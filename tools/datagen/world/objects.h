@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "contract/object_names.h"
 #include "tools/datagen/world/world.h"
 
 // A level object whose model lives in models/<folder>/<name>.obj and whose
