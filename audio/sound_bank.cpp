@@ -1,7 +1,8 @@
 // Sound bank set-up: the table of WAV files and source roles, the one-time
 // load through ALUT and OpenAL, and the release at shutdown.
 //
-// Depends on OpenAL (sources, listener) and ALUT (device, WAV loading).
+// Depends on OpenAL (sources, listener), ALUT (device, WAV loading) and the
+// files' names shared with the data generator (contract/sound_files.h).
 #include "audio/sound_bank.h"
 
 #include <AL/al.h>

@@ -4,7 +4,8 @@
 // and the pointers' names. The generator gives these names to exactly the
 // objects meant to be found; any other object must use another name.
 //
-// Header-only, standard library only (see task_order.h for this folder).
+// Header-only, standard library only; like all of contract/, below every
+// layer of the game and open to the data generator.
 #pragma once
 
 #include <array>

@@ -2,7 +2,8 @@
 // film: shared by the game, which shows them, and the data generator, which
 // draws them. Paths are relative to the working directory.
 //
-// Header-only, standard library only (see task_order.h for this folder).
+// Header-only, standard library only; like all of contract/, below every
+// layer of the game and open to the data generator.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 // Mission objects: the scene objects the tasks act on, found once after the
-// level is loaded by their texture file name. Depends on the scene object
-// record and the game's object list.
+// level is loaded by their texture file name (contract/object_names.h, the
+// names the generator gives them). Depends on the scene object record and the
+// game's object list.
 #include <iostream>
 #include <string_view>
 

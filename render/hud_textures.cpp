@@ -1,6 +1,7 @@
 // The head-up display's texture set: 57 names generated in one call and
-// filled from the menu and mission pictures in slot order. Depends on asset
-// texture loading, the platform layer and OpenGL.
+// filled from the menu and mission pictures in slot order (contract/
+// screen_files.h). Depends on asset texture loading, the platform layer and
+// OpenGL.
 #include "render/hud_textures.h"
 
 #include <GL/gl.h>
