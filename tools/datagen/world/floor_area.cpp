@@ -118,7 +118,8 @@ void describeNotebook(World& world) {
 
 // A keycap as big as a toy block: the letter on its slightly dished top.
 WorldObject keycap(int number, const std::string& letter, Vec3 position, double rotationY) {
-    WorldObject o = makeObject("keys", "keycap", number <= 4 ? names::letterKeys[number - 1] : names::spareKey, position, rotationY, 256);
+    const char* texture = number <= 4 ? names::letterKeys[number - 1] : names::spareKey;
+    WorldObject o = makeObject("keys", "keycap", texture, position, rotationY, 256);
     ObjectBuilder b(o);
     const int plastic = b.material(paint::material("plastic", paint::plastic(rgb(238, 236, 228), 1101), 6));
     const int face = b.material(paint::lettered(paint::picture("face", [letter](int w, int h) {
