@@ -15,33 +15,17 @@
 #include "assets/mesh.h"
 #include "assets/mipmap_mode.h"
 #include "assets/scene_object.h"
+#include "contract/object_names.h"
 
 // The names of the textures the missions switch to, appended to the level's
 // texture table after the per-object names, and the objects they belong to.
 inline constexpr int32_t alternativeTextureTableSize = 10;
-inline constexpr std::array<const char*, alternativeTextureTableSize> alternativeTextureNames = {
-    "obj_textures/alternativeMaps/book_fence_1_Dark01Map.tga",
-    "obj_textures/alternativeMaps/book_fence_2_Dark01Map.tga",
-    "obj_textures/alternativeMaps/book_open_1_Dark01Map.tga",
-    "obj_textures/alternativeMaps/book_standing_8_Dark01Map.tga",
-    "obj_textures/alternativeMaps/table_2_Dark01Map.tga",
-    "obj_textures/alternativeMaps/TV_1_on_CompleteMap.tga",
-    "obj_textures/alternativeMaps/notebook_1_H.tga",
-    "obj_textures/alternativeMaps/notebook_1_HE.tga",
-    "obj_textures/alternativeMaps/notebook_1_HEL.tga",
-    "obj_textures/alternativeMaps/notebook_1_HELP.tga",
-};
+inline constexpr const std::array<const char*, alternativeTextureTableSize>& alternativeTextureNames =
+    names::alternativeTextures;
 // Owners of alternatives 0 to 5 (each goes to the last object of that name).
-inline constexpr std::array<const char*, 6> alternativeTextureOwners = {
-    "obj_textures/book_fence_1_CompleteMap.tga",
-    "obj_textures/book_fence_2_CompleteMap.tga",
-    "obj_textures/book_open_1_CompleteMap.tga",
-    "obj_textures/book_standing_8_CompleteMap.tga",
-    "obj_textures/table_2_CompleteMap.tga",
-    "obj_textures/TV_1_off_CompleteMap.tga",
-};
+inline constexpr const std::array<const char*, 6>& alternativeTextureOwners = names::alternativeOwners;
 // Every object of this name gets the four notebook letter stages.
-inline constexpr const char* notebookTextureName = "obj_textures/notebook_1_CompleteMap.tga";
+inline constexpr const char* notebookTextureName = names::notebook;
 
 // Where the renderer switches blending: the first transparent object and the
 // first glowing object of the list (opaque, transparent, glowing).

@@ -40,7 +40,7 @@ void loadLevel() {
     state = std::move(fresh);
 
     std::string text;
-    if (!assets::readFileBytes("levels/Level.txt", text, assets::maxLevelFileBytes)) {
+    if (!assets::readFileBytes(names::levelFile, text, assets::maxLevelFileBytes)) {
         std::cout << "Can not open level file" << std::endl;
         text.clear();
     }

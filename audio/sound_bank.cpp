@@ -1,8 +1,9 @@
 // Sound bank set-up: the table of WAV files and source roles, the one-time
 // load through ALUT and OpenAL, and the release at shutdown.
 //
-// Depends on OpenAL (sources, listener), ALUT (device, WAV decoding) and
-// sound_file (the files' bytes).
+// Depends on OpenAL (sources, listener), ALUT (device, WAV decoding),
+// sound_file (the files' bytes) and the files' names shared with the data
+// generator (contract/sound_files.h).
 #include "audio/sound_bank.h"
 
 #include <AL/al.h>
@@ -14,26 +15,14 @@
 
 #include "audio/sound_file.h"
 
+#include "contract/sound_files.h"
+
 static_assert(std::is_same_v<ALuint, unsigned int>, "the bank stores OpenAL names as unsigned int");
 
 namespace {
 
 // Buffer order: each source below names its buffer by this index.
-constexpr std::array<const char*, SoundBufferCount> soundFiles = {
-    "sound/car_idle1.wav",        // 0
-    "sound/car_accelerate2.wav",  // 1
-    "sound/car_drive15.wav",      // 2
-    "sound/car_break2.wav",       // 3
-    "sound/radio_nosignal.wav",   // 4
-    "sound/car_bbc.wav",          // 5
-    "sound/button.wav",           // 6
-    "sound/morvel_louder.wav",    // 7
-    "sound/car_crash.wav",        // 8
-    "sound/breaking_glas_1.wav",  // 9
-    "sound/hit_glass.wav",        // 10
-    "sound/breaking_cup.wav",     // 11
-    "sound/call.wav",             // 12
-};
+constexpr std::array<const char*, SoundBufferCount> soundFiles = names::soundFiles;
 
 struct SourceSetup {
     int buffer;

@@ -15,6 +15,7 @@
 
 #include "assets/mesh.h"
 #include "collision/triangle_grid.h"
+#include "contract/model_files.h"
 
 struct SceneObject;
 
@@ -50,15 +51,7 @@ struct CollisionSet {
 };
 
 // The collision files, in mesh index order, relative to the working directory.
-inline constexpr std::array<const char*, CollisionSet::meshCount> collisionFiles = {
-    "models/collision/part1_easier.obj",
-    "models/collision/part2.obj",
-    "models/collision/part3.obj",
-    "models/collision/part4.obj",
-    "models/collision/part5.obj",
-    "models/collision/part6.obj",
-    "models/collision/raum_collision_2.obj",
-};
+inline constexpr const std::array<const char*, CollisionSet::meshCount>& collisionFiles = names::collisionFiles;
 
 // --- The set and its meshes -------------------------------------------------
 

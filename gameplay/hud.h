@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "contract/object_names.h"
+
 struct SceneObject;
 
 enum class FixtureOverlay { None, Radio, Record };
@@ -14,10 +16,7 @@ enum class FixtureOverlay { None, Radio, Record };
 inline constexpr int pointerNameCount = 17;
 
 // The pointer names of the level, in the order of `pointerIndex`.
-inline constexpr const char* pointerNames[pointerNameCount] = {
-    "lamp", "telephone", "telnumber1", "telnumber2", "telnumber3", "radio", "book", "notebook", "keyh",
-    "keye", "keyl", "keyp", "glas", "tv", "tvjump", "cup", "lp",
-};
+inline constexpr const std::array<const char*, pointerNameCount>& pointerNames = names::pointers;
 
 struct Hud {
     bool missionMenu = true;

@@ -82,9 +82,9 @@ float computeBodyTilt(float frontLeftHeight, float rearLeftHeight) {
 }
 
 void loadCarModel() {
-    const Mesh body = loadMesh("models/beetle/beetle_body.obj");
-    const Mesh wheel = loadMesh("models/beetle/beetle_rad.obj");
-    const Mesh glass = loadMesh("models/beetle/glas.obj");
+    const Mesh body = loadMesh(names::beetleBody);
+    const Mesh wheel = loadMesh(names::beetleWheel);
+    const Mesh glass = loadMesh(names::beetleGlass);
 
     CarModel& model = carModel();
     model.parts.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/scene_object.h"
+#include "contract/model_files.h"
 
 inline constexpr int modelTextureCount = 25;
 
@@ -41,13 +42,13 @@ struct ModelTextureFile {
 
 // In load order: body white, the four wheels, body red, glass.
 inline constexpr ModelTextureFile carTextureFiles[] = {
-    {BodyWhiteSlot, "models/beetle_textures/body_map_white.tga", "Error reading texture."},
-    {FrontLeftWheelSlot, "models/beetle_textures/rad_Lv_map.tga", "Error reading texture."},
-    {FrontRightWheelSlot, "models/beetle_textures/rad_Rv_map.tga", "Error reading texture."},
-    {RearLeftWheelSlot, "models/beetle_textures/rad_Lh_map.tga", "Error reading texture."},
-    {RearRightWheelSlot, "models/beetle_textures/rad_Rh_map.tga", "Error reading texture."},
-    {BodyRedSlot, "models/beetle_textures/body_map_red_neu.tga", "Error reading texture."},
-    {GlassSlot, "models/beetle_textures/glas_map.tga", "Error reading glas texture."},
+    {BodyWhiteSlot, names::beetleWhiteBody, "Error reading texture."},
+    {FrontLeftWheelSlot, names::beetleWheelTextures[0], "Error reading texture."},
+    {FrontRightWheelSlot, names::beetleWheelTextures[1], "Error reading texture."},
+    {RearLeftWheelSlot, names::beetleWheelTextures[2], "Error reading texture."},
+    {RearRightWheelSlot, names::beetleWheelTextures[3], "Error reading texture."},
+    {BodyRedSlot, names::beetleRedBody, "Error reading texture."},
+    {GlassSlot, names::beetleGlassTexture, "Error reading glas texture."},
 };
 
 // Generates the names once; loadCarModel does it first, loadPawModel reuses them.

@@ -1,6 +1,7 @@
 // The head-up display's texture set: 57 names generated in one call and
-// filled from the menu and mission pictures in slot order. Depends on asset
-// texture loading, the platform layer and OpenGL.
+// filled from the menu and mission pictures in slot order (contract/
+// screen_files.h). Depends on asset texture loading, the platform layer and
+// OpenGL.
 #include "render/hud_textures.h"
 
 #include <GL/gl.h>
@@ -8,36 +9,11 @@
 #include <iostream>
 
 #include "assets/assets.h"
+#include "contract/screen_files.h"
 #include "platform/platform.h"
 #include "render/renderer.h"
 
-#define MENU "models/obj_textures/menu/"
-
-const std::array<const char*, hudTextureCount> hudTextureFiles = {
-    MENU "ekg_A.tga", MENU "ekg_B.tga", MENU "ekg_C.tga", MENU "ekg_D.tga", MENU "ekg_E.tga", MENU "ekg_F.tga",
-    MENU "1A.tga", MENU "2A.tga", MENU "3A.tga", MENU "4A.tga", MENU "5A.tga", MENU "6A.tga", MENU "7A.tga",
-    MENU "8A.tga", MENU "9A.tga",
-    MENU "0B.tga",
-    MENU "1B.tga", MENU "2B.tga", MENU "3B.tga", MENU "4B.tga", MENU "5B.tga", MENU "6B.tga", MENU "7B.tga",
-    MENU "8B.tga", MENU "9B.tga",
-    MENU "checker.tga",
-    MENU "demo.tga",
-    MENU "hud_H.tga", MENU "hud_E.tga", MENU "hud_L.tga", MENU "hud_P.tga",
-    MENU "reward_white_unlocked.tga", MENU "reward_white_locked.tga",
-    "models/obj_textures/missions/RADIO.tga", "models/obj_textures/missions/LP.tga",
-    MENU "null.tga",
-    MENU "1.tga", MENU "2.tga", MENU "3.tga", MENU "4.tga", MENU "5.tga", MENU "6.tga", MENU "7.tga", MENU "8.tga",
-    MENU "9.tga",
-    MENU "plus.tga",
-    MENU "minus.tga",
-    MENU "costs.tga",
-    MENU "tel_Nr1.tga", MENU "tel_Nr2.tga", MENU "tel_Nr3.tga",
-    MENU "Help_Screen.tga",
-    MENU "cursor.tga",
-    MENU "end_01.tga", MENU "end_02.tga", MENU "end_03.tga", MENU "end_04.tga",
-};
-
-#undef MENU
+const std::array<const char*, hudTextureCount> hudTextureFiles = names::hudSet;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "assets/assets.h"
+#include "contract/screen_files.h"
 #include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/renderer.h"
@@ -37,12 +38,12 @@ void loadingPicture() {
 void drawLoadingScreen() {
     if (!platform::hasGraphics()) {
         // Decoded all the same, so the console reads as in a window.
-        if (!loadTextureFile("models/obj_textures/menu/loading.tga")) std::cout << "Error reading texture." << std::endl;
+        if (!loadTextureFile(names::loadingPicture)) std::cout << "Error reading texture." << std::endl;
         return;
     }
     glGenTextures(1, &loadingTexture);
     glBindTexture(GL_TEXTURE_2D, loadingTexture);
-    if (!loadTextureFile("models/obj_textures/menu/loading.tga")) std::cout << "Error reading texture." << std::endl;
+    if (!loadTextureFile(names::loadingPicture)) std::cout << "Error reading texture." << std::endl;
 
     glClearColor(0, 0, 0, 0);
     // The matrix mode stays on the projection for the rest of this routine.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "contract/model_files.h"
 #include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/car_model.h"
@@ -22,26 +23,23 @@ namespace {
 
 // In slot order: segments 11-13, toes 14-18, claws 19-23.
 constexpr ModelTextureFile pawTextureFiles[] = {
-    {11, "models/cat_textures/pfote01_CompleteMap.tga", "Error reading pfote01 texture."},
-    {12, "models/cat_textures/pfote02_CompleteMap.tga", "Error reading pfote02 texture."},
-    {13, "models/cat_textures/pfote03_CompleteMap.tga", "Error reading pfote03 texture."},
-    {14, "models/cat_textures/toe01_CompleteMap.tga", "Error reading toe01 texture."},
-    {15, "models/cat_textures/toe02_CompleteMap.tga", "Error reading toe02 texture."},
-    {16, "models/cat_textures/toe03_CompleteMap.tga", "Error reading toe03 texture."},
-    {17, "models/cat_textures/toe04_CompleteMap.tga", "Error reading toe04 texture."},
-    {18, "models/cat_textures/toe05_CompleteMap.tga", "Error reading toe05 texture."},
-    {19, "models/cat_textures/nail01_CompleteMap.tga", "Error reading nail01 texture."},
-    {20, "models/cat_textures/nail02_CompleteMap.tga", "Error reading nail02 texture."},
-    {21, "models/cat_textures/nail03_CompleteMap.tga", "Error reading nail03 texture."},
-    {22, "models/cat_textures/nail04_CompleteMap.tga", "Error reading nail04 texture."},
-    {23, "models/cat_textures/nail05_CompleteMap.tga", "Error reading nail05 texture."},
+    {11, names::pawTextures[0], "Error reading pfote01 texture."},
+    {12, names::pawTextures[1], "Error reading pfote02 texture."},
+    {13, names::pawTextures[2], "Error reading pfote03 texture."},
+    {14, names::pawTextures[3], "Error reading toe01 texture."},
+    {15, names::pawTextures[4], "Error reading toe02 texture."},
+    {16, names::pawTextures[5], "Error reading toe03 texture."},
+    {17, names::pawTextures[6], "Error reading toe04 texture."},
+    {18, names::pawTextures[7], "Error reading toe05 texture."},
+    {19, names::pawTextures[8], "Error reading nail01 texture."},
+    {20, names::pawTextures[9], "Error reading nail02 texture."},
+    {21, names::pawTextures[10], "Error reading nail03 texture."},
+    {22, names::pawTextures[11], "Error reading nail04 texture."},
+    {23, names::pawTextures[12], "Error reading nail05 texture."},
 };
 
-constexpr const char* pawMeshFiles[8] = {
-    "models/cat/pfote01.obj", "models/cat/pfote02.obj", "models/cat/pfote03.obj", "models/cat/toe01.obj",
-    "models/cat/toe02.obj",   "models/cat/toe03.obj",   "models/cat/toe04.obj",   "models/cat/toe05.obj",
-};
-constexpr const char* clawMeshFile = "models/cat/nail05.obj";
+constexpr const auto& pawMeshFiles = names::pawMeshes;
+constexpr const char* clawMeshFile = names::clawMesh;
 
 enum class Angle { Segment1, Segment2, Segment3, Toe, Claw };
 

@@ -11,9 +11,10 @@
 
 #include "assets/mesh.h"
 #include "assets/scene_object.h"
+#include "contract/model_files.h"
 #include "render/screen_rect.h"
 
-inline constexpr const char* shadowCasterFile = "models/beetle/beetle_shadowCaster.obj";
+inline constexpr const char* shadowCasterFile = names::beetleShadowCaster;
 inline constexpr float shadowExtrusion = 5.0f;
 
 struct ShadowCaster {

@@ -31,15 +31,18 @@ struct MenuRow {
 };
 
 constexpr MenuRow menuRows[taskCount] = {
-    {Task::Lamp, 0.85, 0.9, {"lamp"}},
-    {Task::PhoneNumbers, 0.8, 0.85, {"telephone", "telnumber1", "telnumber2", "telnumber3"}},
-    {Task::Radio, 0.75, 0.8, {"radio"}},
-    {Task::Book, 0.7, 0.75, {"book"}},
-    {Task::Help, 0.65, 0.7, {"notebook", "keyh", "keye", "keyl", "keyp"}},
-    {Task::Glass, 0.6, 0.65, {"glas"}},
-    {Task::Television, 0.55, 0.6, {"tv", "tvjump"}},
-    {Task::Cup, 0.5, 0.55, {"cup"}},
-    {Task::Record, 0.45, 0.5, {"lp"}},
+    {Task::Lamp, 0.85, 0.9, {names::lampPointer}},
+    {Task::PhoneNumbers, 0.8, 0.85,
+     {names::telephonePointer, names::phoneNotePointers[0], names::phoneNotePointers[1], names::phoneNotePointers[2]}},
+    {Task::Radio, 0.75, 0.8, {names::radioPointer}},
+    {Task::Book, 0.7, 0.75, {names::bookPointer}},
+    {Task::Help, 0.65, 0.7,
+     {names::notebookPointer, names::letterKeyPointers[0], names::letterKeyPointers[1], names::letterKeyPointers[2],
+      names::letterKeyPointers[3]}},
+    {Task::Glass, 0.6, 0.65, {names::glassPointer}},
+    {Task::Television, 0.55, 0.6, {names::televisionPointer, names::televisionJumpPointer}},
+    {Task::Cup, 0.5, 0.55, {names::cupPointer}},
+    {Task::Record, 0.45, 0.5, {names::recordPointer}},
 };
 
 // A click that reveals a task's pointers costs points (refused, like any

@@ -11,6 +11,7 @@
 #include "assets/assets.h"
 #include "audio/sound_bank.h"
 #include "collision/collision.h"
+#include "contract/object_names.h"
 #include "gameplay/car_motion.h"
 #include "gameplay/frame_timing.h"
 #include "gameplay/game_state.h"
@@ -159,7 +160,7 @@ void startUp() {
     loadLevel();
     gameObjects() = levelObjects();
     findMissionObjects(gameObjects());
-    buildPushBoxes("obj_textures/glas_CompleteMap.tga", gameObjects());
+    buildPushBoxes(names::glass, gameObjects());
     loadCarModel();
     loadPawModel();
     findPointerObjects(gameObjects());

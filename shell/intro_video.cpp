@@ -6,8 +6,9 @@
 //
 // The film has no controls: keyboard and mouse input of the player window is
 // switched off. Everything mpv created (its window, threads and handle) is
-// gone when playFilm returns. Depends on libmpv and exit_signals (a signal
-// cuts the film short, so that the game can end through its shutdown).
+// gone when playFilm returns. Depends on libmpv, the film's name and
+// exit_signals (a signal cuts the film short, so that the game can end through
+// its shutdown).
 #include "shell/intro_video.h"
 
 #include <mpv/client.h>
@@ -17,11 +18,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "contract/screen_files.h"
 #include "shell/exit_signals.h"
 
 namespace {
 
-const char* const videoPath = "video/fullVideo_r.AVI";
+const char* const videoPath = names::introFilm;
 
 using Clock = std::chrono::steady_clock;
 

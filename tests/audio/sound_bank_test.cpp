@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "contract/sound_files.h"
+
 namespace {
 
 struct SourceRow {
@@ -19,21 +21,21 @@ struct SourceRow {
 };
 
 const SourceRow sourceTable[] = {
-    {SoundId::EngineIdle, "sound/car_idle1.wav", 0.05f, true, {0, 0, 0}},
-    {SoundId::EngineAccelerate, "sound/car_accelerate2.wav", 0.1f, false, {0, 0, 0}},
-    {SoundId::EngineDrive, "sound/car_drive15.wav", 0.085f, true, {0, 0, 0}},
-    {SoundId::EngineBrake, "sound/car_break2.wav", 0.05f, false, {0, 0, 0}},
-    {SoundId::RadioNoise, "sound/radio_nosignal.wav", 0.05f, true, {-5.4f, 4.3f, -22.5f}},
-    {SoundId::RadioNoiseShort, "sound/radio_nosignal.wav", 0.01f, false, {5.04f, -2.0f, -45.5f}},
-    {SoundId::LampButton, "sound/button.wav", 1.0f, false, {-8.8f, 0, -9.7f}},
-    {SoundId::RadioMusic, "sound/car_bbc.wav", 0.0f, true, {-5.4f, 4.3f, -22.5f}},
-    {SoundId::RecordMusic, "sound/morvel_louder.wav", 1.0f, true, {40.0f, -4.5f, -17.4f}},
-    {SoundId::Crash, "sound/car_crash.wav", 0.5f, false, {0, 0, 0}},
-    {SoundId::GlassBreak, "sound/breaking_glas_1.wav", 1.0f, false, {0, 0, 0}},
-    {SoundId::GlassHit, "sound/hit_glass.wav", 1.0f, false, {0, 0, 0}},
-    {SoundId::CupBreak, "sound/breaking_cup.wav", 1.0f, false, {16.9f, -1.96f, -35.88f}},
-    {SoundId::TvButton, "sound/button.wav", 1.0f, false, {26.768f, 8.176f, -43.354f}},
-    {SoundId::PhoneCall, "sound/call.wav", 1.0f, false, {-7.4f, 0, -16.0f}},
+    {SoundId::EngineIdle, names::engineIdleSound, 0.05f, true, {0, 0, 0}},
+    {SoundId::EngineAccelerate, names::engineAccelerateSound, 0.1f, false, {0, 0, 0}},
+    {SoundId::EngineDrive, names::engineDriveSound, 0.085f, true, {0, 0, 0}},
+    {SoundId::EngineBrake, names::engineBrakeSound, 0.05f, false, {0, 0, 0}},
+    {SoundId::RadioNoise, names::radioNoiseSound, 0.05f, true, {-5.4f, 4.3f, -22.5f}},
+    {SoundId::RadioNoiseShort, names::radioNoiseSound, 0.01f, false, {5.04f, -2.0f, -45.5f}},
+    {SoundId::LampButton, names::buttonSound, 1.0f, false, {-8.8f, 0, -9.7f}},
+    {SoundId::RadioMusic, names::radioStationSound, 0.0f, true, {-5.4f, 4.3f, -22.5f}},
+    {SoundId::RecordMusic, names::recordTuneSound, 1.0f, true, {40.0f, -4.5f, -17.4f}},
+    {SoundId::Crash, names::crashSound, 0.5f, false, {0, 0, 0}},
+    {SoundId::GlassBreak, names::glassBreakSound, 1.0f, false, {0, 0, 0}},
+    {SoundId::GlassHit, names::glassHitSound, 1.0f, false, {0, 0, 0}},
+    {SoundId::CupBreak, names::cupBreakSound, 1.0f, false, {16.9f, -1.96f, -35.88f}},
+    {SoundId::TvButton, names::buttonSound, 1.0f, false, {26.768f, 8.176f, -43.354f}},
+    {SoundId::PhoneCall, names::phoneRingSound, 1.0f, false, {-7.4f, 0, -16.0f}},
 };
 
 void PrintTo(const SourceRow& row, std::ostream* out) { *out << soundIdName(row.id); }
@@ -194,9 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
     SoundFolder, MissingFiles,
     ::testing::Values(
         MissingFilesCase{"NoneMissing", {}, true, ""},
-        MissingFilesCase{"OneMissing", {"sound/car_crash.wav"}, true, "error loading sounds\n"},
-        MissingFilesCase{"TwoMissing", {"sound/car_idle1.wav", "sound/call.wav"}, true, "error loading sounds\n"},
-        MissingFilesCase{"SharedFileMissing", {"sound/button.wav"}, true, "error loading sounds\n"},
+        MissingFilesCase{"OneMissing", {names::crashSound}, true, "error loading sounds\n"},
+        MissingFilesCase{"TwoMissing", {names::engineIdleSound, names::phoneRingSound}, true, "error loading sounds\n"},
+        MissingFilesCase{"SharedFileMissing", {names::buttonSound}, true, "error loading sounds\n"},
         MissingFilesCase{"NoSoundFolder", {}, false, "error loading sounds\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,25 +6,27 @@
 
 #include <cstdlib>
 
+#include "contract/sound_files.h"
+
 namespace {
 
 // Lengths differ file by file. The accelerate and brake sounds are short so
 // that tests see them end quickly; the brake is longer than the 0.83 s attack
 // skip; the record music is longer than its 10 s start offset.
 constexpr std::array<SoundFixtureFile, 13> fixtures = {{
-    {"sound/car_idle1.wav", {1.00, 22050, 440.0, 0.5}},
-    {"sound/car_accelerate2.wav", {0.30, 22050, 330.0, 0.5}},
-    {"sound/car_drive15.wav", {0.50, 22050, 550.0, 0.5}},
-    {"sound/car_break2.wav", {1.10, 22050, 220.0, 0.5}},
-    {"sound/radio_nosignal.wav", {0.40, 22050, 1000.0, 0.3}},
-    {"sound/car_bbc.wav", {0.60, 22050, 660.0, 0.5}},
-    {"sound/button.wav", {0.10, 22050, 880.0, 0.5}},
-    {"sound/morvel_louder.wav", {12.00, 22050, 392.0, 0.5}},
-    {"sound/car_crash.wav", {0.20, 22050, 150.0, 0.5}},
-    {"sound/breaking_glas_1.wav", {0.25, 22050, 1200.0, 0.5}},
-    {"sound/hit_glass.wav", {0.15, 22050, 1500.0, 0.5}},
-    {"sound/breaking_cup.wav", {0.35, 22050, 1300.0, 0.5}},
-    {"sound/call.wav", {0.45, 22050, 700.0, 0.5}},
+    {names::engineIdleSound, {1.00, 22050, 440.0, 0.5}},
+    {names::engineAccelerateSound, {0.30, 22050, 330.0, 0.5}},
+    {names::engineDriveSound, {0.50, 22050, 550.0, 0.5}},
+    {names::engineBrakeSound, {1.10, 22050, 220.0, 0.5}},
+    {names::radioNoiseSound, {0.40, 22050, 1000.0, 0.3}},
+    {names::radioStationSound, {0.60, 22050, 660.0, 0.5}},
+    {names::buttonSound, {0.10, 22050, 880.0, 0.5}},
+    {names::recordTuneSound, {12.00, 22050, 392.0, 0.5}},
+    {names::crashSound, {0.20, 22050, 150.0, 0.5}},
+    {names::glassBreakSound, {0.25, 22050, 1200.0, 0.5}},
+    {names::glassHitSound, {0.15, 22050, 1500.0, 0.5}},
+    {names::cupBreakSound, {0.35, 22050, 1300.0, 0.5}},
+    {names::phoneRingSound, {0.45, 22050, 700.0, 0.5}},
 }};
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "contract/object_names.h"
 #include "gameplay/hud.h"
 #include "missions/missions.h"
 #include "tests/support/game_harness.h"
@@ -397,7 +398,7 @@ std::string levelWithout(const std::string& texture) {
 
 TEST(AutopilotHonesty, FailsWithoutTheGlasses) {
     ASSERT_FALSE(worldDataFolder().empty()) << "the generator failed";
-    const Playthrough game = play(60, levelWithout("obj_textures/glas_CompleteMap.tga"));
+    const Playthrough game = play(60, levelWithout(names::glass));
     EXPECT_TRUE(game.pilot.gaveUp);
     EXPECT_NE(game.pilot.failure.find("glass"), std::string::npos) << game.pilot.failure;
     EXPECT_EQ(game.endScreen, 0);

@@ -145,14 +145,4 @@ TEST(CollisionSetTest, ResetDropsMeshesAndBoxes) {
     EXPECT_EQ(collisionSet().currentPushBox, -1);
 }
 
-TEST(CollisionSetTest, FileTableInMeshOrder) {
-    EXPECT_STREQ(collisionFiles[0], "models/collision/part1_easier.obj");
-    EXPECT_STREQ(collisionFiles[1], "models/collision/part2.obj");
-    EXPECT_STREQ(collisionFiles[2], "models/collision/part3.obj");
-    EXPECT_STREQ(collisionFiles[3], "models/collision/part4.obj");
-    EXPECT_STREQ(collisionFiles[4], "models/collision/part5.obj");
-    EXPECT_STREQ(collisionFiles[5], "models/collision/part6.obj");
-    EXPECT_STREQ(collisionFiles[6], "models/collision/raum_collision_2.obj");
-}
-
 }  // namespace

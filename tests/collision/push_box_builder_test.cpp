@@ -6,10 +6,11 @@
 
 #include "assets/scene_object.h"
 #include "collision/collision.h"
+#include "contract/object_names.h"
 
 namespace {
 
-const std::string glassName = "obj_textures/glas_CompleteMap.tga";
+const std::string glassName = names::glass;
 
 SceneObject object(const std::string& name, std::array<double, 3> position) {
     SceneObject o;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "contract/screen_files.h"
 #include "tests/datagen_hud/test_support.h"
 #include "tools/datagen/common/text.h"
 
@@ -29,7 +30,7 @@ Ink fillInk(const Decoded& d) {
 }
 
 std::string digitFile(int digit) {
-    return "models/obj_textures/menu/" + (digit == 0 ? std::string("null") : std::to_string(digit)) + ".tga";
+    return names::scoreDigits[digit];
 }
 
 float quadWidthPixels(int digit) { return (digit == 1 ? 0.025f : 0.03f) * 1024; }

@@ -7,12 +7,13 @@
 #include <map>
 #include <string>
 
+#include "contract/screen_files.h"
 #include "tests/datagen_hud/test_support.h"
 
 namespace {
 
 Decoded strip(int stage) {
-    return decodeGenerated(std::string("models/obj_textures/menu/ekg_") + static_cast<char>('A' + stage) + ".tga");
+    return decodeGenerated(names::heartMonitorStrips[stage]);
 }
 
 // The bright, fully opaque core of the trace (the grid and the glow are dimmer

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/screen_files.h"
+
 struct HudFile {
     std::string path;  // below the data folder
     int width;
@@ -19,38 +21,29 @@ struct HudFile {
 };
 
 inline std::vector<HudFile> hudFiles() {
-    const std::string menu = "models/obj_textures/menu/";
-    const std::string missions = "models/obj_textures/missions/";
     std::vector<HudFile> files;
-    for (char stage = 'A'; stage <= 'F'; ++stage)
-        files.push_back({menu + "ekg_" + stage + ".tga", 128, 64, 4, 0.126f, 0.1f, false, true});
-    for (int row = 1; row <= 9; ++row)
-        files.push_back({menu + std::to_string(row) + "A.tga", 64, 32, 4, 0.11f, 0.05f, true, true});
-    files.push_back({menu + "0B.tga", 512, 32, 4, 0.684f, 0.05f, true, true});
-    for (int row = 1; row <= 9; ++row)
-        files.push_back({menu + std::to_string(row) + "B.tga", 512, 32, 4, 0.684f, 0.05f, true, true});
-    files.push_back({menu + "checker.tga", 32, 32, 4, 0.055f, 0.05f, true, true});
-    files.push_back({menu + "demo.tga", 256, 64, 4, 0.2f, 0.066f, false, true});
-    for (char letter : {'H', 'E', 'L', 'P'})
-        files.push_back({menu + "hud_" + letter + ".tga", 64, 64, 4, 0.045f, 0.05f, false, true});
-    files.push_back({menu + "reward_white_unlocked.tga", 128, 128, 4, 0.1f, 0.133f, false, true});
-    files.push_back({menu + "reward_white_locked.tga", 128, 128, 4, 0.1f, 0.133f, false, true});
-    files.push_back({missions + "RADIO.tga", 1024, 1024, 4, 1.0f, 1.0f, false, true});
-    files.push_back({missions + "LP.tga", 1024, 1024, 4, 1.0f, 1.0f, false, true});
-    files.push_back({menu + "null.tga", 32, 64, 4, 0.03f, 0.05f, false, true});
-    for (int d = 1; d <= 9; ++d)
-        files.push_back({menu + std::to_string(d) + ".tga", 32, 64, 4, d == 1 ? 0.025f : 0.03f, 0.05f, false, true});
-    files.push_back({menu + "plus.tga", 64, 64, 4, 0.04f, 0.053f, false, true});
-    files.push_back({menu + "minus.tga", 64, 64, 4, 0.04f, 0.053f, false, true});
-    files.push_back({menu + "costs.tga", 128, 64, 4, 0.08f, 0.053f, false, true});
-    for (int n = 1; n <= 3; ++n)
-        files.push_back({menu + "tel_Nr" + std::to_string(n) + ".tga", 128, 64, 4, 0.085f, 0.05f, false, true});
-    files.push_back({menu + "Help_Screen.tga", 1024, 512, 4, 0.98f, 0.89f, false, true});
-    files.push_back({menu + "cursor.tga", 32, 32, 4, 0.02f, 0.02f, false, true});
-    for (int n = 1; n <= 4; ++n)
-        files.push_back({menu + "end_0" + std::to_string(n) + ".tga", 1024, 1024, 4, 1.0f, 1.0f, false, false});
+    for (const char* strip : names::heartMonitorStrips) files.push_back({strip, 128, 64, 4, 0.126f, 0.1f, false, true});
+    for (const char* label : names::menuRowLabels) files.push_back({label, 64, 32, 4, 0.11f, 0.05f, true, true});
+    files.push_back({names::menuTitle, 512, 32, 4, 0.684f, 0.05f, true, true});
+    for (const char* text : names::menuRowTexts) files.push_back({text, 512, 32, 4, 0.684f, 0.05f, true, true});
+    files.push_back({names::rewardMark, 32, 32, 4, 0.055f, 0.05f, true, true});
+    files.push_back({names::demoStamp, 256, 64, 4, 0.2f, 0.066f, false, true});
+    for (const char* letter : names::carriedLetters) files.push_back({letter, 64, 64, 4, 0.045f, 0.05f, false, true});
+    files.push_back({names::rewardUnlocked, 128, 128, 4, 0.1f, 0.133f, false, true});
+    files.push_back({names::rewardLocked, 128, 128, 4, 0.1f, 0.133f, false, true});
+    files.push_back({names::radioCloseUp, 1024, 1024, 4, 1.0f, 1.0f, false, true});
+    files.push_back({names::recordCloseUp, 1024, 1024, 4, 1.0f, 1.0f, false, true});
+    for (int d = 0; d <= 9; ++d)
+        files.push_back({names::scoreDigits[d], 32, 64, 4, d == 1 ? 0.025f : 0.03f, 0.05f, false, true});
+    files.push_back({names::plusSign, 64, 64, 4, 0.04f, 0.053f, false, true});
+    files.push_back({names::minusSign, 64, 64, 4, 0.04f, 0.053f, false, true});
+    files.push_back({names::costsLabel, 128, 64, 4, 0.08f, 0.053f, false, true});
+    for (const char* number : names::carriedNumbers) files.push_back({number, 128, 64, 4, 0.085f, 0.05f, false, true});
+    files.push_back({names::helpScreen, 1024, 512, 4, 0.98f, 0.89f, false, true});
+    files.push_back({names::menuCursor, 32, 32, 4, 0.02f, 0.02f, false, true});
+    for (const char* end : names::endScreens) files.push_back({end, 1024, 1024, 4, 1.0f, 1.0f, false, false});
     return files;
 }
 
 // The loading picture: shown full-window without blending or tint.
-inline HudFile loadingFile() { return {"models/obj_textures/menu/loading.tga", 1024, 1024, 3, 1.0f, 1.0f, false, false}; }
+inline HudFile loadingFile() { return {names::loadingPicture, 1024, 1024, 3, 1.0f, 1.0f, false, false}; }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <set>
 
+#include "contract/screen_files.h"
 #include "tests/datagen_hud/hud_file_table.h"
 #include "tests/datagen_hud/test_support.h"
 #include "tools/datagen/common/image.h"
@@ -66,24 +67,22 @@ INSTANTIATE_TEST_SUITE_P(Generated, HudPicture, ::testing::ValuesIn(allPictures(
 
 TEST(HudPictures, FiftySevenDistinctFilesInTheSlotOrder) {
     const std::vector<HudFile> files = hudFiles();
-    ASSERT_EQ(files.size(), 57u);
-    std::set<std::string> names;
-    for (const HudFile& f : files) names.insert(f.path);
-    EXPECT_EQ(names.size(), 57u);
-    // Spot checks of the slot numbers the HUD draws by.
-    const std::pair<int, const char*> slots[] = {{0, "ekg_A.tga"},  {5, "ekg_F.tga"},        {6, "1A.tga"},
-                                                 {15, "0B.tga"},    {25, "checker.tga"},     {27, "hud_H.tga"},
-                                                 {33, "RADIO.tga"}, {34, "LP.tga"},          {35, "null.tga"},
-                                                 {46, "minus.tga"}, {51, "Help_Screen.tga"}, {52, "cursor.tga"},
-                                                 {53, "end_01.tga"}, {56, "end_04.tga"}};
-    for (const auto& [slot, name] : slots) EXPECT_EQ(std::filesystem::path(files[slot].path).filename(), name) << slot;
+    ASSERT_EQ(files.size(), names::hudSet.size());
+    std::set<std::string> distinct;
+    for (const HudFile& f : files) distinct.insert(f.path);
+    EXPECT_EQ(distinct.size(), files.size());
+    // Each row's size and quad are those of the slot the HUD draws it in, so
+    // the row must be the picture the game loads into that slot.
+    for (size_t slot = 0; slot < files.size(); ++slot) EXPECT_EQ(files[slot].path, names::hudSet[slot]) << slot;
 }
 
 // The menu rows are read over the moving 3-D view: each needs light letters
 // with a dark rim, and a dark backing behind them.
 TEST(HudPictures, MenuTextIsLightOnDark) {
-    for (const char* name : {"0B", "1B", "2B", "3B", "4B", "5B", "6B", "7B", "8B", "9B"}) {
-        const Decoded d = decodeGenerated(std::string("models/obj_textures/menu/") + name + ".tga");
+    std::vector<std::string> texts = {names::menuTitle};
+    texts.insert(texts.end(), names::menuRowTexts.begin(), names::menuRowTexts.end());
+    for (const std::string& name : texts) {
+        const Decoded d = decodeGenerated(name);
         ASSERT_TRUE(d.ok()) << name;
         size_t light = 0, dark = 0;
         for (int y = 0; y < d.height; ++y)

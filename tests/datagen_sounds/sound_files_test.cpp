@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "contract/sound_files.h"
 #include "tests/datagen_sounds/generated_sounds.h"
 #include "tests/datagen_sounds/signal_measures.h"
 #include "tests/datagen_sounds/wav_reader.h"
@@ -25,19 +26,19 @@ struct ExpectedSound {
 };
 
 const ExpectedSound expectedSounds[] = {
-    {"sound/car_idle1.wav", true, 1.0, 6.0, 0.85, 0.99},
-    {"sound/car_accelerate2.wav", false, 1.5, 2.5, 0.85, 0.99},
-    {"sound/car_drive15.wav", true, 1.0, 6.0, 0.85, 0.99},
-    {"sound/car_break2.wav", false, 1.5, 2.5, 0.85, 0.99},
-    {"sound/radio_nosignal.wav", true, 2.0, 10.0, 0.4, 0.9},
-    {"sound/car_bbc.wav", true, 4.0, 20.0, 0.5, 0.9},
-    {"sound/button.wav", false, 0.03, 0.5, 0.2, 0.75},
-    {"sound/morvel_louder.wav", true, 30.0, 40.0, 0.5, 0.9},
-    {"sound/car_crash.wav", false, 0.2, 1.5, 0.6, 0.99},
-    {"sound/breaking_glas_1.wav", false, 0.5, 3.0, 0.3, 0.8},
-    {"sound/hit_glass.wav", false, 0.2, 2.0, 0.2, 0.75},
-    {"sound/breaking_cup.wav", false, 0.5, 3.0, 0.3, 0.8},
-    {"sound/call.wav", false, 1.0, 6.0, 0.3, 0.8},
+    {names::engineIdleSound, true, 1.0, 6.0, 0.85, 0.99},
+    {names::engineAccelerateSound, false, 1.5, 2.5, 0.85, 0.99},
+    {names::engineDriveSound, true, 1.0, 6.0, 0.85, 0.99},
+    {names::engineBrakeSound, false, 1.5, 2.5, 0.85, 0.99},
+    {names::radioNoiseSound, true, 2.0, 10.0, 0.4, 0.9},
+    {names::radioStationSound, true, 4.0, 20.0, 0.5, 0.9},
+    {names::buttonSound, false, 0.03, 0.5, 0.2, 0.75},
+    {names::recordTuneSound, true, 30.0, 40.0, 0.5, 0.9},
+    {names::crashSound, false, 0.2, 1.5, 0.6, 0.99},
+    {names::glassBreakSound, false, 0.5, 3.0, 0.3, 0.8},
+    {names::glassHitSound, false, 0.2, 2.0, 0.2, 0.75},
+    {names::cupBreakSound, false, 0.5, 3.0, 0.3, 0.8},
+    {names::phoneRingSound, false, 1.0, 6.0, 0.3, 0.8},
 };
 
 void PrintTo(const ExpectedSound& sound, std::ostream* out) { *out << sound.file; }

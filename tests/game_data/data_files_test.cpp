@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "contract/screen_files.h"
 
 namespace {
 
@@ -39,12 +40,8 @@ TEST(GameData, EveryModelReadsWithoutAComplaint) {
 }
 
 TEST(GameData, TheHudSetIsComplete) {
-    const fs::path menu = fs::path(ROOMDRIVE_DATA_DIR) / "models/obj_textures/menu";
-    for (const char* name : {"ekg_A.tga", "ekg_F.tga", "0B.tga", "9B.tga", "checker.tga", "null.tga", "9.tga",
-                             "tel_Nr3.tga", "Help_Screen.tga", "cursor.tga", "end_04.tga", "loading.tga"})
-        EXPECT_TRUE(fs::is_regular_file(menu / name)) << name;
-    for (const char* name : {"RADIO.tga", "LP.tga"})
-        EXPECT_TRUE(fs::is_regular_file(fs::path(ROOMDRIVE_DATA_DIR) / "models/obj_textures/missions" / name));
+    for (const char* file : names::hudSet) EXPECT_TRUE(fs::is_regular_file(fs::path(ROOMDRIVE_DATA_DIR) / file)) << file;
+    EXPECT_TRUE(fs::is_regular_file(fs::path(ROOMDRIVE_DATA_DIR) / names::loadingPicture));
 }
 
 }  // namespace

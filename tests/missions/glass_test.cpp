@@ -35,7 +35,7 @@ Mesh tableMesh() {
 // A level with one glass standing on the table; its model is 3 wide and
 // stands 0.2 .. 4 above its origin.
 void writeGlassLevel(const ScratchFolder& data) {
-    data.write("levels/Level.txt", "#TransparentObject\nglas.obj\n" + names::glass + "\n1\n0\n20.3\n20\n-80\n");
+    data.write("levels/Level.txt", "#TransparentObject\nglas.obj\n" + std::string(names::glass) + "\n1\n0\n20.3\n20\n-80\n");
     std::string obj;
     for (float y : {0.2f, 4.0f})
         for (float z : {-1.5f, 1.5f})

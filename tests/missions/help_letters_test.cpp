@@ -19,7 +19,7 @@ protected:
     HelpLetters() {
         std::vector<SceneObject> objects;
         for (int i = 0; i < 4; ++i) {
-            objects.push_back(missionObjectNamed(names::letters[i], 1, start[i]));
+            objects.push_back(missionObjectNamed(names::letterKeys[i], 1, start[i]));
             objects.back().rotationY = 10.0 * (i + 1);  // not the start rotations, so a reset shows
         }
         objects.push_back(missionObjectNamed(names::notebook, 5));
@@ -37,7 +37,7 @@ protected:
         visit("reached laptop");
     }
 
-    SceneObject& letter(int k) { return *objectNamed(names::letters[k - 1]); }
+    SceneObject& letter(int k) { return *objectNamed(names::letterKeys[k - 1]); }
     SceneObject& notebook() { return *objectNamed(names::notebook); }
 
     MissionGame game;

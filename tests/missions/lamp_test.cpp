@@ -13,11 +13,11 @@ protected:
     LampSwitch() {
         // Four objects with a darkened alternative and one without.
         useObjects({
-            missionObjectNamed(names::lampLit[0], 2),
-            missionObjectNamed(names::lampLit[1], 2),
-            missionObjectNamed(names::lampLit[2], 2),
-            missionObjectNamed(names::lampLit[3], 2),
-            missionObjectNamed(names::lampLit[4], 1),
+            missionObjectNamed(names::lampLitObjects[0], 2),
+            missionObjectNamed(names::lampLitObjects[1], 2),
+            missionObjectNamed(names::lampLitObjects[2], 2),
+            missionObjectNamed(names::lampLitObjects[3], 2),
+            missionObjectNamed(names::lampLitObjects[4], 1),
         });
     }
 

@@ -10,20 +10,11 @@
 #include <stdexcept>
 
 #include "collision/collision.h"
+#include "contract/sound_files.h"
 #include "gameplay/car_motion.h"
 #include "gameplay/game_state.h"
 
 namespace {
-
-// The bank's thirteen files; their content does not matter to the missions,
-// only that every source has a buffer long enough to be seen playing.
-constexpr const char* soundFiles[] = {
-    "sound/car_idle1.wav",      "sound/car_accelerate2.wav", "sound/car_drive15.wav",
-    "sound/car_break2.wav",     "sound/radio_nosignal.wav",  "sound/car_bbc.wav",
-    "sound/button.wav",         "sound/morvel_louder.wav",   "sound/car_crash.wav",
-    "sound/breaking_glas_1.wav", "sound/hit_glass.wav",      "sound/breaking_cup.wav",
-    "sound/call.wav",
-};
 
 // One second of 8-bit mono silence at 8 kHz (a played source is playing or
 // stopped afterwards, one never played stays initial).
@@ -58,7 +49,9 @@ const ScratchFolder& soundFolder() {
     static const std::unique_ptr<ScratchFolder> folder = [] {
         auto made = std::make_unique<ScratchFolder>();
         const std::string wave = silentWave();
-        for (const char* file : soundFiles) made->write(file, wave);
+        // Their content does not matter to the missions, only that every
+        // source has a buffer long enough to be seen playing.
+        for (const char* file : names::soundFiles) made->write(file, wave);
         return made;
     }();
     return *folder;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "assets/scene_object.h"
+#include "contract/object_names.h"
 #include "audio/sound_bank.h"
 #include "missions/missions.h"
 #include "tests/support/game_harness.h"
@@ -88,38 +89,3 @@ bool soundPlayed(SoundId id);
 float soundGain(SoundId id);
 float soundPitch(SoundId id);
 
-// Names of the task objects.
-namespace names {
-inline const std::string lampLit[5] = {
-    "obj_textures/book_fence_1_CompleteMap.tga",    "obj_textures/book_fence_2_CompleteMap.tga",
-    "obj_textures/book_open_1_CompleteMap.tga",     "obj_textures/book_standing_8_CompleteMap.tga",
-    "obj_textures/table_2_CompleteMap.tga",
-};
-inline const std::string letters[4] = {
-    "obj_textures/key_1_CompleteMap.tga",
-    "obj_textures/key_2_CompleteMap.tga",
-    "obj_textures/key_3_CompleteMap.tga",
-    "obj_textures/key_4_CompleteMap.tga",
-};
-inline const std::string spareKey = "obj_textures/key_5_CompleteMap.tga";
-inline const std::string notebook = "obj_textures/notebook_1_CompleteMap.tga";
-inline const std::string radioPointer = "obj_textures/radio_1a_pointer_CompleteMap.tga";
-inline const std::string radioDial = "obj_textures/radio_1a_chooser_CompleteMap.tga";
-inline const std::string record = "obj_textures/lp_1_CompleteMap.tga";
-inline const std::string notes[3] = {
-    "obj_textures/tel_nr_1a_CompleteMap.tga",
-    "obj_textures/tel_nr_2a_CompleteMap.tga",
-    "obj_textures/tel_nr_3a_CompleteMap.tga",
-};
-inline const std::string deliveredNotes[3] = {
-    "obj_textures/tel_nr_1b_CompleteMap.tga",
-    "obj_textures/tel_nr_2b_CompleteMap.tga",
-    "obj_textures/tel_nr_3b_CompleteMap.tga",
-};
-inline const std::string wholeCup = "obj_textures/cup_1br_CompleteMap.tga";
-inline const std::string brokenCup = "obj_textures/cup_1_broken_CompleteMap.tga";
-inline const std::string television = "obj_textures/TV_1_off_CompleteMap.tga";
-inline const std::string televisionSwitch = "obj_textures/TV_1h_schalter_CompleteMap.tga";
-inline const std::string fallingBook = "obj_textures/book_mobileB_CompleteMap.tga";
-inline const std::string glass = "obj_textures/glas_CompleteMap.tga";
-}  // namespace names

@@ -13,16 +13,16 @@ TEST(FindMissionObjects, GivesEveryRoleItsLastMatchAndHidesTheLaterObjects) {
     resetMissions();
     std::vector<SceneObject> objects = {
         missionObjectNamed("obj_textures/floor_CompleteMap.tga"),  // 0
-        missionObjectNamed(names::lampLit[4], 2),                  // 1
-        missionObjectNamed(names::letters[0]),                     // 2
-        missionObjectNamed(names::letters[0]),                     // 3: replaces 2
+        missionObjectNamed(names::lampLitObjects[4], 2),                  // 1
+        missionObjectNamed(names::letterKeys[0]),                     // 2
+        missionObjectNamed(names::letterKeys[0]),                     // 3: replaces 2
         missionObjectNamed(names::spareKey),                       // 4
-        missionObjectNamed(names::deliveredNotes[1]),              // 5
+        missionObjectNamed(names::deliveredNumbers[1]),              // 5
         missionObjectNamed(names::brokenCup),                      // 6
-        missionObjectNamed(names::lampLit[0], 2),                  // 7
+        missionObjectNamed(names::lampLitObjects[0], 2),                  // 7
         missionObjectNamed(names::television, 2),                  // 8
         missionObjectNamed(names::record),                         // 9
-        missionObjectNamed(names::notes[2]),                       // 10
+        missionObjectNamed(names::phoneNotes[2]),                       // 10
         missionObjectNamed(names::wholeCup),                       // 11
     };
     testing::internal::CaptureStdout();
@@ -100,7 +100,7 @@ TEST(FindMissionObjects, FindsTheObjectsOfALoadedLevelWithTheirTextureLists) {
         level += "#" + header + "\nthing.obj\n" + texture + "\n1\n0\n" + std::to_string(x) + "\n10\n-50\n";
     };
     entry("GameObject", "obj_textures/floor_CompleteMap.tga", 0);
-    for (const std::string& lit : names::lampLit) entry("GameObject", lit, 1);
+    for (const std::string& lit : names::lampLitObjects) entry("GameObject", lit, 1);
     entry("GameObject", names::notebook, 2);
     entry("GameObject", names::television, 3);
     entry("TransparentObject", names::spareKey, 4);

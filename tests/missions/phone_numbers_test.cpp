@@ -11,8 +11,8 @@ class PhoneNumbers : public testing::Test {
 protected:
     PhoneNumbers() {
         std::vector<SceneObject> objects;
-        for (int k = 0; k < 3; ++k) objects.push_back(missionObjectNamed(names::notes[k]));
-        for (int k = 0; k < 3; ++k) objects.push_back(missionObjectNamed(names::deliveredNotes[k]));
+        for (int k = 0; k < 3; ++k) objects.push_back(missionObjectNamed(names::phoneNotes[k]));
+        for (int k = 0; k < 3; ++k) objects.push_back(missionObjectNamed(names::deliveredNumbers[k]));
         useObjects(objects);
     }
 
@@ -24,8 +24,8 @@ protected:
     }
     void pickUp(int k) { visit("phone number " + std::to_string(k)); }
 
-    SceneObject& note(int k) { return *objectNamed(names::notes[k - 1]); }
-    SceneObject& delivered(int k) { return *objectNamed(names::deliveredNotes[k - 1]); }
+    SceneObject& note(int k) { return *objectNamed(names::phoneNotes[k - 1]); }
+    SceneObject& delivered(int k) { return *objectNamed(names::deliveredNumbers[k - 1]); }
 
     MissionGame game;
 };

@@ -13,7 +13,7 @@ namespace {
 class RadioTuning : public testing::Test {
 protected:
     RadioTuning() {
-        useObjects({missionObjectNamed(names::radioDial), missionObjectNamed(names::radioPointer, 1, {0, 0, -5})});
+        useObjects({missionObjectNamed(names::radioDial), missionObjectNamed(names::radioNeedle, 1, {0, 0, -5})});
         placeInTarget(game, radio, 30.0f);
         game.frame();
     }
@@ -56,12 +56,12 @@ TEST_F(RadioTuning, TheDialTurnsWithAAndDAndStopsAtTwoHundred) {
     game.runUntil(game.now() + 5.1);
     EXPECT_EQ(missionState().dialPosition, -200);
     EXPECT_DOUBLE_EQ(objectNamed(names::radioDial)->rotationZ, 400.0);
-    EXPECT_NEAR(objectNamed(names::radioPointer)->position[2], -5.0 + 200 * 0.02, 1e-9);
+    EXPECT_NEAR(objectNamed(names::radioNeedle)->position[2], -5.0 + 200 * 0.02, 1e-9);
     game.hold('D', game.now(), game.now() + 10.0);
     game.runUntil(game.now() + 10.1);
     EXPECT_EQ(missionState().dialPosition, 200);
     EXPECT_DOUBLE_EQ(objectNamed(names::radioDial)->rotationZ, -400.0);
-    EXPECT_NEAR(objectNamed(names::radioPointer)->position[2], -5.0 - 200 * 0.02, 1e-9);
+    EXPECT_NEAR(objectNamed(names::radioNeedle)->position[2], -5.0 - 200 * 0.02, 1e-9);
     EXPECT_TRUE(missionState().radioMode) << "the car stood still in the cube all along";
 }
 

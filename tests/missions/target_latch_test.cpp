@@ -71,7 +71,7 @@ TEST(MissionTable, HasTheTwentyOneCubesInOrder) {
 
 TEST(MissionLatches, AOnceTargetRefiresInTheGameAfterTheCarLeftIt) {
     MissionGame game;
-    useObjects({missionObjectNamed(names::letters[0])});
+    useObjects({missionObjectNamed(names::letterKeys[0])});
     const int h = targetIndex("reached H");
     placeInTarget(game, h);
     game.frame();

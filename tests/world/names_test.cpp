@@ -1,15 +1,23 @@
-// Every name the game looks objects up by is used by exactly the object meant
-// to be found there: one object per name (three glasses), standing at its
-// task, and every pointer name once, hidden, above its task. The alternative
-// textures exist and match their owners' sizes.
+// The names the game and the generator share (contract/) against the
+// generated data: every name the game looks objects up by is used by exactly
+// the object meant to be found there, one object per name (three glasses),
+// standing at its task; every pointer name once, hidden, above its task; the
+// alternative textures exist and match their owners' sizes; and every file the
+// game opens by name is generated.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "assets/assets.h"
+#include "contract/model_files.h"
+#include "contract/object_names.h"
+#include "contract/screen_files.h"
+#include "contract/sound_files.h"
 #include "gameplay/game_state.h"
-#include "gameplay/hud.h"
 #include "tests/support/game_harness.h"
 #include "tests/world/world_data.h"
 #include "tests/world/world_files.h"
@@ -27,46 +35,71 @@ struct Expected {
 };
 
 const Expected expectedObjects[] = {
-    {"obj_textures/book_fence_1_CompleteMap.tga", 1, {-50, -20, -112, -100}},
-    {"obj_textures/book_fence_2_CompleteMap.tga", 1, {18, 24, -160, -125}},
-    {"obj_textures/book_open_1_CompleteMap.tga", 1, {6, 23, -75, -53}},
-    {"obj_textures/book_standing_8_CompleteMap.tga", 1, {6, 23, -75, -53}},
-    {"obj_textures/table_2_CompleteMap.tga", 1, {6, 23, -75, -53}},
-    {"obj_textures/key_1_CompleteMap.tga", 1, {38.5, 43.5, -195, -190}},
-    {"obj_textures/key_2_CompleteMap.tga", 1, {42.3, 47.3, -231, -226}},
-    {"obj_textures/key_3_CompleteMap.tga", 1, {1, 6, -229, -224}},
-    {"obj_textures/key_4_CompleteMap.tga", 1, {143.75, 148.75, -210, -205}},
-    {"obj_textures/key_5_CompleteMap.tga", 1, {-100, 300, -300, 50}},
-    {"obj_textures/notebook_1_CompleteMap.tga", 1, {60, 82, -217, -195}},
-    {"obj_textures/radio_1a_pointer_CompleteMap.tga", 1, {-23, -7, -140, -129}},
-    {"obj_textures/radio_1a_chooser_CompleteMap.tga", 1, {-23, -7, -131, -127}},
-    {"obj_textures/lp_1_CompleteMap.tga", 1, {195, 215, -70, -50}},
-    {"obj_textures/tel_nr_1a_CompleteMap.tga", 1, {-32.5, -27.5, -124.5, -119.5}},
-    {"obj_textures/tel_nr_2a_CompleteMap.tga", 1, {60, 65, -109.5, -104.5}},
-    {"obj_textures/tel_nr_3a_CompleteMap.tga", 1, {215, 220, -246, -241}},
-    {"obj_textures/tel_nr_1b_CompleteMap.tga", 1, {-50, -25, -105, -75}},
-    {"obj_textures/tel_nr_2b_CompleteMap.tga", 1, {-50, -25, -105, -75}},
-    {"obj_textures/tel_nr_3b_CompleteMap.tga", 1, {-50, -25, -105, -75}},
-    {"obj_textures/cup_1br_CompleteMap.tga", 1, {81, 88, -182.75, -175.75}},
-    {"obj_textures/cup_1_broken_CompleteMap.tga", 1, {78, 91, -186, -172}},
-    {"obj_textures/TV_1_off_CompleteMap.tga", 1, {123, 153, -250, -240}},
-    {"obj_textures/TV_1h_schalter_CompleteMap.tga", 1, {128, 148, -222, -212}},
-    {"obj_textures/book_mobileB_CompleteMap.tga", 1, {186, 210, -150, -108}},
-    {"obj_textures/glas_CompleteMap.tga", 3, {8, 24, -120, -80}},
+    {names::bookFences[0], 1, {-50, -20, -112, -100}},
+    {names::bookFences[1], 1, {18, 24, -160, -125}},
+    {names::openBook, 1, {6, 23, -75, -53}},
+    {names::standingBook, 1, {6, 23, -75, -53}},
+    {names::table, 1, {6, 23, -75, -53}},
+    {names::letterKeys[0], 1, {38.5, 43.5, -195, -190}},
+    {names::letterKeys[1], 1, {42.3, 47.3, -231, -226}},
+    {names::letterKeys[2], 1, {1, 6, -229, -224}},
+    {names::letterKeys[3], 1, {143.75, 148.75, -210, -205}},
+    {names::spareKey, 1, {-100, 300, -300, 50}},
+    {names::notebook, 1, {60, 82, -217, -195}},
+    {names::radioNeedle, 1, {-23, -7, -140, -129}},
+    {names::radioDial, 1, {-23, -7, -131, -127}},
+    {names::record, 1, {195, 215, -70, -50}},
+    {names::phoneNotes[0], 1, {-32.5, -27.5, -124.5, -119.5}},
+    {names::phoneNotes[1], 1, {60, 65, -109.5, -104.5}},
+    {names::phoneNotes[2], 1, {215, 220, -246, -241}},
+    {names::deliveredNumbers[0], 1, {-50, -25, -105, -75}},
+    {names::deliveredNumbers[1], 1, {-50, -25, -105, -75}},
+    {names::deliveredNumbers[2], 1, {-50, -25, -105, -75}},
+    {names::wholeCup, 1, {81, 88, -182.75, -175.75}},
+    {names::brokenCup, 1, {78, 91, -186, -172}},
+    {names::television, 1, {123, 153, -250, -240}},
+    {names::televisionSwitch, 1, {128, 148, -222, -212}},
+    {names::fallingBook, 1, {186, 210, -150, -108}},
+    {names::glass, 3, {8, 24, -120, -80}},
 };
 
 // Where each pointer floats: above the area of its task.
 const std::pair<const char*, Area> expectedPointers[] = {
-    {"lamp", {-40, -35, -54.5, -49.5}},        {"telephone", {-45, -25, -98, -78}},
-    {"telnumber1", {-32.5, -27.5, -124.5, -119.5}}, {"telnumber2", {60, 65, -109.5, -104.5}},
-    {"telnumber3", {215, 220, -246, -241}},    {"radio", {-19, -11, -128.5, -120.5}},
-    {"book", {186, 210, -150, -108}},          {"notebook", {60, 82, -217, -195}},
-    {"keyh", {38.5, 43.5, -195, -190}},        {"keye", {42.3, 47.3, -231, -226}},
-    {"keyl", {1, 6, -229, -224}},              {"keyp", {143.75, 148.75, -210, -205}},
-    {"glas", {11.5, 24, -103.5, -94.5}},       {"tv", {128, 148, -222, -212}},
-    {"tvjump", {81, 91, -126.5, -116.5}},      {"cup", {81, 88, -182.75, -175.75}},
-    {"lp", {195, 215, -70, -50}},
+    {names::lampPointer, {-40, -35, -54.5, -49.5}},
+    {names::telephonePointer, {-45, -25, -98, -78}},
+    {names::phoneNotePointers[0], {-32.5, -27.5, -124.5, -119.5}},
+    {names::phoneNotePointers[1], {60, 65, -109.5, -104.5}},
+    {names::phoneNotePointers[2], {215, 220, -246, -241}},
+    {names::radioPointer, {-19, -11, -128.5, -120.5}},
+    {names::bookPointer, {186, 210, -150, -108}},
+    {names::notebookPointer, {60, 82, -217, -195}},
+    {names::letterKeyPointers[0], {38.5, 43.5, -195, -190}},
+    {names::letterKeyPointers[1], {42.3, 47.3, -231, -226}},
+    {names::letterKeyPointers[2], {1, 6, -229, -224}},
+    {names::letterKeyPointers[3], {143.75, 148.75, -210, -205}},
+    {names::glassPointer, {11.5, 24, -103.5, -94.5}},
+    {names::televisionPointer, {128, 148, -222, -212}},
+    {names::televisionJumpPointer, {81, 91, -126.5, -116.5}},
+    {names::cupPointer, {81, 88, -182.75, -175.75}},
+    {names::recordPointer, {195, 215, -70, -50}},
 };
+
+// Every file the game opens by a fixed name, relative to the data folder.
+std::vector<std::string> filesTheGameOpens() {
+    std::vector<std::string> files = {
+        names::levelFile,     names::beetleBody,         names::beetleWheel, names::beetleGlass,
+        names::beetleShadowCaster, names::beetleWhiteBody, names::beetleRedBody, names::beetleGlassTexture,
+        names::clawMesh,      names::loadingPicture,     names::introFilm,
+    };
+    auto add = [&files](const auto& list) { files.insert(files.end(), list.begin(), list.end()); };
+    add(names::beetleWheelTextures);
+    add(names::pawMeshes);
+    add(names::pawTextures);
+    add(names::collisionFiles);
+    add(names::hudSet);
+    add(names::soundFiles);
+    return files;
+}
 
 class WorldNames : public testing::Test {
 protected:
@@ -125,19 +158,31 @@ TEST_F(WorldNames, EveryPointerNameOnceHiddenAboveItsTask) {
     }
     int pointers = 0;
     for (const SceneObject& o : gameObjects()) pointers += o.isPointer ? 1 : 0;
-    EXPECT_EQ(pointers, pointerNameCount);
+    EXPECT_EQ(pointers, static_cast<int>(names::pointers.size()));
 }
 
 TEST_F(WorldNames, AlternativeTexturesExistInTheirOwnersSizes) {
     const std::string models = worldDataFolder() + "/models/";
-    for (size_t k = 0; k < alternativeTextureNames.size(); ++k) {
-        const std::string owner = k < 6 ? alternativeTextureOwners[k] : notebookTextureName;
-        const TgaHeader alt = readTgaHeader(models + alternativeTextureNames[k]);
+    for (size_t k = 0; k < names::alternativeTextures.size(); ++k) {
+        const std::string owner = k < names::alternativeOwners.size() ? names::alternativeOwners[k] : names::notebook;
+        const TgaHeader alt = readTgaHeader(models + names::alternativeTextures[k]);
         const TgaHeader own = readTgaHeader(models + owner);
-        ASSERT_TRUE(alt.opened) << alternativeTextureNames[k];
+        ASSERT_TRUE(alt.opened) << names::alternativeTextures[k];
         ASSERT_TRUE(own.opened) << owner;
-        EXPECT_EQ(alt.width, own.width) << alternativeTextureNames[k];
-        EXPECT_EQ(alt.height, own.height) << alternativeTextureNames[k];
+        EXPECT_EQ(alt.width, own.width) << names::alternativeTextures[k];
+        EXPECT_EQ(alt.height, own.height) << names::alternativeTextures[k];
+    }
+}
+
+// The game goes on without a missing file (an empty mesh, a blank texture, a
+// silent source), so only the generated tree shows that every name is there.
+TEST(GeneratedFiles, EveryFileTheGameOpensByNameIsGenerated) {
+    const std::filesystem::path data = fullDataFolder();
+    ASSERT_TRUE(std::filesystem::is_directory(data)) << data;
+    for (const std::string& file : filesTheGameOpens()) {
+        std::error_code error;
+        EXPECT_TRUE(std::filesystem::is_regular_file(data / file, error)) << file;
+        EXPECT_GT(std::filesystem::file_size(data / file, error), 0u) << file;
     }
 }
 

@@ -68,8 +68,7 @@ Image reward(bool unlocked) {
 }  // namespace
 
 void writeBadges(const std::filesystem::path& root) {
-    const std::string folder = menuFolder;
-    saveTexture(root, folder + "demo.tga", demoStamp(), 256, 64);
-    saveTexture(root, folder + "reward_white_unlocked.tga", reward(true), 128, 128);
-    saveTexture(root, folder + "reward_white_locked.tga", reward(false), 128, 128);
+    saveTexture(root, names::demoStamp, demoStamp(), 256, 64);
+    saveTexture(root, names::rewardUnlocked, reward(true), 128, 128);
+    saveTexture(root, names::rewardLocked, reward(false), 128, 128);
 }

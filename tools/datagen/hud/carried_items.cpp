@@ -71,9 +71,7 @@ Image phoneNote(int index) {
 }  // namespace
 
 void writeCarriedItems(const std::filesystem::path& root) {
-    const std::string folder = menuFolder;
-    for (char letter : {'H', 'E', 'L', 'P'})
-        saveTexture(root, folder + "hud_" + letter + ".tga", letterKey(letter), 64, 64);
-    for (int i = 0; i < phoneNumberCount; ++i)
-        saveTexture(root, folder + "tel_Nr" + std::to_string(i + 1) + ".tga", phoneNote(i), 128, 64);
+    const char letters[4] = {'H', 'E', 'L', 'P'};
+    for (int k = 0; k < 4; ++k) saveTexture(root, names::carriedLetters[k], letterKey(letters[k]), 64, 64);
+    for (int i = 0; i < phoneNumberCount; ++i) saveTexture(root, names::carriedNumbers[i], phoneNote(i), 128, 64);
 }

@@ -144,7 +144,6 @@ Image recordCloseUp() {
 }  // namespace
 
 void writeCloseUps(const std::filesystem::path& root) {
-    const std::string folder = missionFolder;
-    saveTexture(root, folder + "RADIO.tga", radioCloseUp(), 1024, 1024);
-    saveTexture(root, folder + "LP.tga", recordCloseUp(), 1024, 1024);
+    saveTexture(root, names::radioCloseUp, radioCloseUp(), 1024, 1024);
+    saveTexture(root, names::recordCloseUp, recordCloseUp(), 1024, 1024);
 }

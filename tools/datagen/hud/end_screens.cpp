@@ -27,10 +27,10 @@ struct Ending {
 };
 
 const Ending endings[] = {
-    {"end_01.tga", "You did it!", "GOLD", "All nine tasks in under 200 seconds of game time.", rgb(255, 200, 40)},
-    {"end_02.tga", "Well done!", "SILVER", "All nine tasks in under 400 seconds of game time.", rgb(205, 210, 220)},
-    {"end_03.tga", "Finished!", "BRONZE", "All nine tasks, in 400 seconds of game time or more.", rgb(215, 135, 70)},
-    {"end_04.tga", "Time is up!", "", "The game time has passed 600 seconds.", {0, 0, 0, 0}},
+    {names::endScreens[0], "You did it!", "GOLD", "All nine tasks in under 200 seconds of game time.", rgb(255, 200, 40)},
+    {names::endScreens[1], "Well done!", "SILVER", "All nine tasks in under 400 seconds of game time.", rgb(205, 210, 220)},
+    {names::endScreens[2], "Finished!", "BRONZE", "All nine tasks, in 400 seconds of game time or more.", rgb(215, 135, 70)},
+    {names::endScreens[3], "Time is up!", "", "The game time has passed 600 seconds.", {0, 0, 0, 0}},
 };
 
 // What the game time is, on every end screen: the seconds since the start,
@@ -130,5 +130,5 @@ Image endScreen(const Ending& ending, int place) {
 
 void writeEndScreens(const std::filesystem::path& root) {
     for (int i = 0; i < 4; ++i)
-        saveTexture(root, std::string(menuFolder) + endings[i].file, endScreen(endings[i], i + 1), 1024, 1024);
+        saveTexture(root, endings[i].file, endScreen(endings[i], i + 1), 1024, 1024);
 }

@@ -22,12 +22,12 @@ struct MonitorStage {
 };
 
 const MonitorStage stages[] = {
-    {"ekg_A.tga", 2, 1.00f, 1.00f, 0.00f, rgb(70, 235, 95)},
-    {"ekg_B.tga", 3, 0.85f, 1.00f, 0.00f, rgb(165, 235, 60)},
-    {"ekg_C.tga", 3, 0.80f, 1.08f, 0.05f, rgb(245, 215, 50)},
-    {"ekg_D.tga", 4, 0.70f, 1.14f, 0.10f, rgb(255, 140, 40)},
-    {"ekg_E.tga", 5, 0.58f, 1.10f, 0.15f, rgb(255, 55, 40)},
-    {"ekg_F.tga", 0, 1.00f, 0.00f, 0.00f, rgb(225, 45, 40)},
+    {names::heartMonitorStrips[0], 2, 1.00f, 1.00f, 0.00f, rgb(70, 235, 95)},
+    {names::heartMonitorStrips[1], 3, 0.85f, 1.00f, 0.00f, rgb(165, 235, 60)},
+    {names::heartMonitorStrips[2], 3, 0.80f, 1.08f, 0.05f, rgb(245, 215, 50)},
+    {names::heartMonitorStrips[3], 4, 0.70f, 1.14f, 0.10f, rgb(255, 140, 40)},
+    {names::heartMonitorStrips[4], 5, 0.58f, 1.10f, 0.15f, rgb(255, 55, 40)},
+    {names::heartMonitorStrips[5], 0, 1.00f, 0.00f, 0.00f, rgb(225, 45, 40)},
 };
 
 constexpr int canvasWidth = 256;   // one period of the trace
@@ -91,6 +91,6 @@ Image monitorStrip(const MonitorStage& stage) {
 
 void writeHeartMonitor(const std::filesystem::path& root) {
     for (const MonitorStage& stage : stages)
-        hudstyle::saveTexture(root, std::string(hudstyle::menuFolder) + stage.file, monitorStrip(stage), 128, 64,
+        hudstyle::saveTexture(root, stage.file, monitorStrip(stage), 128, 64,
                               TgaFormat::Rgba32, true);
 }

@@ -97,5 +97,5 @@ Image helpScreen() {
 }  // namespace
 
 void writeHelpScreen(const std::filesystem::path& root) {
-    saveTexture(root, std::string(menuFolder) + "Help_Screen.tga", helpScreen(), 1024, 512);
+    saveTexture(root, names::helpScreen, helpScreen(), 1024, 512);
 }

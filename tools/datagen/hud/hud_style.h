@@ -1,12 +1,14 @@
 // The look shared by the head-up-display pictures: the screen they are designed
 // for, the palette, the text styles, and the step from a drawing canvas to a
-// power-of-two texture. Depends on the image toolkit (tools/datagen/common).
+// power-of-two texture. Depends on the image toolkit (tools/datagen/common) and
+// the pictures' file names (contract/screen_files.h).
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "contract/screen_files.h"
 #include "tools/datagen/common/draw.h"
 #include "tools/datagen/common/image.h"
 #include "tools/datagen/common/text.h"
@@ -19,9 +21,6 @@ namespace hudstyle {
 inline constexpr float screenWidth = 1024.0f;
 inline constexpr float screenHeight = 768.0f;
 inline constexpr float menuScale = screenHeight / screenWidth;
-
-inline constexpr const char* menuFolder = "models/obj_textures/menu/";
-inline constexpr const char* missionFolder = "models/obj_textures/missions/";
 
 // The HUD multiplies every picture by the colour (1, 1, 0.5), so blues fade
 // and whites turn light yellow; the palette avoids meaning carried by blue.

@@ -28,5 +28,5 @@ void writeLoadingScreen(const std::filesystem::path& root) {
     TextStyle loading = labelText(h * 0.045f, FontFace::SansBold, Align::Centre);
     loading.tracking = 2;
     drawText(image, "loading...", w * 0.5f, h * 0.96f, loading);
-    saveTexture(root, std::string(menuFolder) + "loading.tga", image, 1024, 1024, TgaFormat::Rgb24);
+    saveTexture(root, names::loadingPicture, image, 1024, 1024, TgaFormat::Rgb24);
 }

@@ -169,12 +169,11 @@ Image cursor() {
 }  // namespace
 
 void writeMissionMenu(const std::filesystem::path& root) {
-    const std::string folder = menuFolder;
-    saveTexture(root, folder + "0B.tga", title(), 512, 32);
+    saveTexture(root, names::menuTitle, title(), 512, 32);
     for (int row = 1; row <= 9; ++row) {
-        saveTexture(root, folder + std::to_string(row) + "A.tga", label(row), 64, 32);
-        saveTexture(root, folder + std::to_string(row) + "B.tga", rowText(row), 512, 32);
+        saveTexture(root, names::menuRowLabels[row - 1], label(row), 64, 32);
+        saveTexture(root, names::menuRowTexts[row - 1], rowText(row), 512, 32);
     }
-    saveTexture(root, folder + "checker.tga", rewardMark(), 32, 32);
-    saveTexture(root, folder + "cursor.tga", cursor(), 32, 32);
+    saveTexture(root, names::rewardMark, rewardMark(), 32, 32);
+    saveTexture(root, names::menuCursor, cursor(), 32, 32);
 }

@@ -72,10 +72,9 @@ Image costs() {
 }  // namespace
 
 void writeScoreDigits(const std::filesystem::path& root) {
-    const std::string folder = menuFolder;
-    saveTexture(root, folder + "null.tga", digit(0), 32, 64);
-    for (int d = 1; d <= 9; ++d) saveTexture(root, folder + std::to_string(d) + ".tga", digit(d), 32, 64);
-    saveTexture(root, folder + "plus.tga", plus(), 64, 64);
-    saveTexture(root, folder + "minus.tga", minus(), 64, 64);
-    saveTexture(root, folder + "costs.tga", costs(), 128, 64);
+    saveTexture(root, names::scoreDigits[0], digit(0), 32, 64);
+    for (int d = 1; d <= 9; ++d) saveTexture(root, names::scoreDigits[d], digit(d), 32, 64);
+    saveTexture(root, names::plusSign, plus(), 64, 64);
+    saveTexture(root, names::minusSign, minus(), 64, 64);
+    saveTexture(root, names::costsLabel, costs(), 128, 64);
 }

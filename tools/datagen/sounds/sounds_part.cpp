@@ -10,6 +10,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "contract/sound_files.h"
 #include "tools/datagen/data_part.h"
 #include "tools/datagen/sounds/sound_recipes.h"
 #include "tools/datagen/sounds/wav_writer.h"
@@ -24,19 +25,19 @@ struct SoundFile {
 
 // In the order the sound bank loads them.
 const SoundFile soundFiles[] = {
-    {"sound/car_idle1.wav", sounds::makeEngineIdle, 0.94f},
-    {"sound/car_accelerate2.wav", sounds::makeEngineAccelerate, 0.94f},
-    {"sound/car_drive15.wav", sounds::makeEngineDrive, 0.94f},
-    {"sound/car_break2.wav", sounds::makeEngineBrake, 0.94f},
-    {"sound/radio_nosignal.wav", sounds::makeRadioNoise, 0.8f},
-    {"sound/car_bbc.wav", sounds::makeStationIdent, 0.85f},
-    {"sound/button.wav", sounds::makeButtonClick, 0.6f},
-    {"sound/morvel_louder.wav", sounds::makeRecordTune, 0.8f},
-    {"sound/car_crash.wav", sounds::makeToyCrash, 0.94f},
-    {"sound/breaking_glas_1.wav", sounds::makeGlassBreak, 0.7f},
-    {"sound/hit_glass.wav", sounds::makeGlassClink, 0.5f},
-    {"sound/breaking_cup.wav", sounds::makeCupBreak, 0.7f},
-    {"sound/call.wav", sounds::makePhoneRing, 0.6f},
+    {names::engineIdleSound, sounds::makeEngineIdle, 0.94f},
+    {names::engineAccelerateSound, sounds::makeEngineAccelerate, 0.94f},
+    {names::engineDriveSound, sounds::makeEngineDrive, 0.94f},
+    {names::engineBrakeSound, sounds::makeEngineBrake, 0.94f},
+    {names::radioNoiseSound, sounds::makeRadioNoise, 0.8f},
+    {names::radioStationSound, sounds::makeStationIdent, 0.85f},
+    {names::buttonSound, sounds::makeButtonClick, 0.6f},
+    {names::recordTuneSound, sounds::makeRecordTune, 0.8f},
+    {names::crashSound, sounds::makeToyCrash, 0.94f},
+    {names::glassBreakSound, sounds::makeGlassBreak, 0.7f},
+    {names::glassHitSound, sounds::makeGlassClink, 0.5f},
+    {names::cupBreakSound, sounds::makeCupBreak, 0.7f},
+    {names::phoneRingSound, sounds::makePhoneRing, 0.6f},
 };
 
 void generateSounds(const std::filesystem::path& root) {

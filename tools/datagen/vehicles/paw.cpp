@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "contract/model_files.h"
 #include "tools/datagen/common/draw.h"
 #include "tools/datagen/world/painters.h"
 
@@ -154,20 +155,19 @@ std::vector<PawPart> pawParts() {
     // The forearm comes from above and behind the camera down to the wrist,
     // the lower arm to the ankle of the paw, and the paw itself is a soft pad
     // in front of it that the toes grow out of.
-    parts.push_back({"cat/pfote01.obj", "cat_textures/pfote01_CompleteMap.tga",
+    parts.push_back({names::pawMeshes[0], names::pawTextures[0],
                      segment(0, f[0].translation + Vec3{0.3, 4.0, 5.0}, f[1].translation, {2.7, 2.5, 8.2},
                              f[0].translation + Vec3{0.4, 1.5, 1.5}, {3.0, 2.8, 4.0})});
-    parts.push_back({"cat/pfote02.obj", "cat_textures/pfote02_CompleteMap.tga",
+    parts.push_back({names::pawMeshes[1], names::pawTextures[1],
                      segment(1, f[1].translation, f[2].translation, {2.3, 2.1, 3.4}, {}, {})});
-    parts.push_back({"cat/pfote03.obj", "cat_textures/pfote03_CompleteMap.tga",
+    parts.push_back({names::pawMeshes[2], names::pawTextures[2],
                      segment(2, f[2].translation + Vec3{0, 0.6, 0.8}, Vec3{-0.25, 0.7, 14.6}, {2.7, 1.7, 2.2},
                                  Vec3{-0.2, 0.5, 15.9}, {2.5, 1.3, 1.8})});
     for (int k = 1; k <= 5; ++k)
-        parts.push_back({"cat/toe0" + std::to_string(k) + ".obj",
-                         "cat_textures/toe0" + std::to_string(k) + "_CompleteMap.tga", toe(k)});
-    parts.push_back({"cat/nail05.obj", "cat_textures/nail05_CompleteMap.tga", nail()});
+        parts.push_back({names::pawMeshes[2 + k], names::pawTextures[2 + k], toe(k)});
+    parts.push_back({names::clawMesh, names::pawTextures[12], nail()});
     for (int k = 1; k <= 4; ++k)
-        parts.push_back({"cat/nail05.obj", "cat_textures/nail0" + std::to_string(k) + "_CompleteMap.tga", nail()});
+        parts.push_back({names::clawMesh, names::pawTextures[7 + k], nail()});
     return parts;
 }
 

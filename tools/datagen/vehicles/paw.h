@@ -12,8 +12,8 @@
 namespace paw {
 
 struct PawPart {
-    std::string modelFile;    // relative to models/
-    std::string textureFile;  // relative to models/
+    std::string modelFile;    // relative to the data folder
+    std::string textureFile;  // relative to the data folder
     Model model;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "contract/model_files.h"
 #include "tools/datagen/common/tga.h"
 #include "tools/datagen/data_part.h"
 #include "tools/datagen/vehicles/beetle.h"
@@ -20,7 +21,7 @@ bool hasTransparency(const Image& image) {
 }
 
 void writeModelTexture(const std::filesystem::path& root, const std::string& file, const Image& image) {
-    writeTexture(root, "models/" + file, image, hasTransparency(image) ? TgaFormat::Rgba32 : TgaFormat::Rgb24);
+    writeTexture(root, file, image, hasTransparency(image) ? TgaFormat::Rgba32 : TgaFormat::Rgb24);
 }
 
 // The car is lit warm where the lamp does not reach it: its material takes
@@ -34,25 +35,24 @@ const Color whitePaint = rgb(200, 220, 255);
 void writeCar(const std::filesystem::path& root) {
     const BuiltModel white = buildModel(beetle::bodyModel(whitePaint, "white"));
     const BuiltModel red = buildModel(beetle::bodyModel(rgb(205, 38, 32), "red"));
-    writeTexturedObj(root / "models/beetle/beetle_body.obj", white, "toy beetle body");
-    writeModelTexture(root, "beetle_textures/body_map_white.tga", white.texture);
-    writeModelTexture(root, "beetle_textures/body_map_red_neu.tga", red.texture);
+    writeTexturedObj(root / names::beetleBody, white, "toy beetle body");
+    writeModelTexture(root, names::beetleWhiteBody, white.texture);
+    writeModelTexture(root, names::beetleRedBody, red.texture);
 
-    static const char* wheelTextures[4] = {"rad_Lv_map.tga", "rad_Rv_map.tga", "rad_Lh_map.tga", "rad_Rh_map.tga"};
     for (int w = 0; w < 4; ++w) {
         const BuiltModel wheel = buildModel(beetle::wheelModel(w));
-        if (w == 0) writeTexturedObj(root / "models/beetle/beetle_rad.obj", wheel, "toy beetle wheel, axle along x");
-        writeModelTexture(root, std::string("beetle_textures/") + wheelTextures[w], wheel.texture);
+        if (w == 0) writeTexturedObj(root / names::beetleWheel, wheel, "toy beetle wheel, axle along x");
+        writeModelTexture(root, names::beetleWheelTextures[w], wheel.texture);
     }
 
     const BuiltModel glass = buildModel(beetle::glassModel());
-    writeTexturedObj(root / "models/beetle/glas.obj", glass, "toy beetle windows");
-    writeModelTexture(root, "beetle_textures/glas_map.tga", glass.texture);
+    writeTexturedObj(root / names::beetleGlass, glass, "toy beetle windows");
+    writeModelTexture(root, names::beetleGlassTexture, glass.texture);
 
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
     beetle::shadowCaster(vertices, triangles);
-    writePlainObj(root / "models/beetle/beetle_shadowCaster.obj", vertices, triangles,
+    writePlainObj(root / names::beetleShadowCaster, vertices, triangles,
                   "toy beetle shadow caster: closed, every face wound outward");
 }
 
@@ -61,7 +61,7 @@ void writePaw(const std::filesystem::path& root) {
     for (const paw::PawPart& part : paw::pawParts()) {
         const BuiltModel built = buildModel(part.model);
         if (written.insert(part.modelFile).second)
-            writeTexturedObj(root / "models" / part.modelFile, built, "cat paw: " + part.model.name);
+            writeTexturedObj(root / part.modelFile, built, "cat paw: " + part.model.name);
         writeModelTexture(root, part.textureFile, built.texture);
     }
 }

@@ -3,6 +3,7 @@
 // generator frame, the film's frames and the AVI writer.
 #include <filesystem>
 
+#include "contract/screen_files.h"
 #include "tools/datagen/data_part.h"
 #include "tools/datagen/video/avi_writer.h"
 #include "tools/datagen/video/intro_film.h"
@@ -20,7 +21,7 @@ void generateVideo(const std::filesystem::path& root) {
     video.framesPerSecond = introFramesPerSecond;
     const Image backdrop = introBackdrop();
     for (int i = 0; i < introFrameCount; ++i) video.frames.push_back(encodeJpeg(introFrame(i, backdrop), jpegQuality));
-    writeAvi(root / "video" / "fullVideo_r.AVI", video);
+    writeAvi(root / names::introFilm, video);
 }
 
 [[maybe_unused]] const int registered = registerDataPart({"video", generateVideo});

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/model_files.h"
 #include "tools/datagen/world/geometry.h"
 
 // A height over the floor plan: y = a + b·x + c·z.
@@ -46,11 +47,7 @@ inline constexpr double carClearance = 9.0;
 
 // The floor-plan regions of the seven collision files, in file order.
 inline constexpr int collisionRegionCount = 7;
-inline constexpr std::array<const char*, collisionRegionCount> collisionFileNames = {
-    "models/collision/part1_easier.obj", "models/collision/part2.obj", "models/collision/part3.obj",
-    "models/collision/part4.obj",        "models/collision/part5.obj", "models/collision/part6.obj",
-    "models/collision/raum_collision_2.obj",
-};
+inline constexpr const std::array<const char*, collisionRegionCount>& collisionFileNames = names::collisionFiles;
 
 struct RegionRect {
     double x0, x1, z0, z1;  // x0 < x1, z0 < z1; large numbers stand for "unbounded"

@@ -108,17 +108,18 @@ void buildNotebook(ObjectBuilder& b, const std::string& typed) {
 }
 
 void describeNotebook(World& world) {
-    WorldObject o = makeObject("notebook", "notebook_1", completeMap("notebook_1"), {0, 0, 0}, 0, 1024);
+    WorldObject o = makeObject("notebook", "notebook_1", names::notebook, {0, 0, 0}, 0, 1024);
     ObjectBuilder b(o);
     buildNotebook(b, "");
     // The letters' stages: the same model with the letters on its screen.
     const char* stages[4] = {"H", "HE", "HEL", "HELP"};
-    for (const char* typed : stages) {
-        WorldObject variant = makeObject("notebook", "notebook_1", completeMap("notebook_1"), {0, 0, 0}, 0, 1024);
+    for (int s = 0; s < 4; ++s) {
+        const char* typed = stages[s];
+        WorldObject variant = makeObject("notebook", "notebook_1", names::notebook, {0, 0, 0}, 0, 1024);
         ObjectBuilder vb(variant);
         buildNotebook(vb, typed);
         const Model model = variant.model;
-        o.alternatives.push_back({std::string("obj_textures/alternativeMaps/notebook_1_") + typed + ".tga",
+        o.alternatives.push_back({names::notebookStages[s],
                                   [model](const Image&) { return buildModel(model).texture; }});
     }
     world.add(std::move(o));
@@ -126,7 +127,8 @@ void describeNotebook(World& world) {
 
 // A keycap as big as a toy block: the letter on its slightly dished top.
 WorldObject keycap(int number, const std::string& letter, Vec3 position, double rotationY) {
-    WorldObject o = makeObject("keys", "keycap", completeMap("key_" + std::to_string(number)), position, rotationY, 256);
+    const char* texture = number <= 4 ? names::letterKeys[number - 1] : names::spareKey;
+    WorldObject o = makeObject("keys", "keycap", texture, position, rotationY, 256);
     ObjectBuilder b(o);
     const int plastic = b.material(paint::material("plastic", paint::plastic(rgb(238, 236, 228), 1101), 6));
     const int face = b.material(paint::lettered(paint::picture("face", [letter](int w, int h) {
@@ -192,7 +194,7 @@ Painter mugPattern() {
 void describeCup(World& world) {
     const Vec3 at{84.5, floorY, -179.4};
     {
-        WorldObject o = makeObject("cup", "cup_1br", completeMap("cup_1br"), at, 200, 256);
+        WorldObject o = makeObject("cup", "cup_1br", names::wholeCup, at, 200, 256);
         const int outside = o.model.use(paint::material("outside", mugPattern(), 0, true));
         const int inside = o.model.use(paint::material("inside", paint::plastic(rgb(240, 238, 230), 1203), 6));
         const int tea = o.model.use(paint::material("tea", paint::solid(rgb(150, 90, 40), 1205), 4));
@@ -205,7 +207,7 @@ void describeCup(World& world) {
     }
     {
         // The shards: the base and pieces of the wall round it, the handle apart.
-        WorldObject o = makeObject("cup", "cup_1_broken", completeMap("cup_1_broken"), at, 200, 256);
+        WorldObject o = makeObject("cup", "cup_1_broken", names::brokenCup, at, 200, 256);
         ObjectBuilder b(o);
         const int outside = b.material(paint::material("outside", mugPattern(), 0, true));
         const int inside = b.material(paint::material("inside", paint::plastic(rgb(240, 238, 230), 1207), 6));
@@ -263,7 +265,7 @@ void describeRecordPlayer(World& world) {
                 shapes::sameOnAllFaces(chrome));
     world.add(std::move(o));
 
-    WorldObject record = makeObject("record_player", "lp_1", completeMap("lp_1"), platterCentre + Vec3{0, 0.55, 0}, 0, 512);
+    WorldObject record = makeObject("record_player", "lp_1", names::record, platterCentre + Vec3{0, 0.55, 0}, 0, 512);
     const int vinyl = record.model.use(paint::lettered(paint::picture("vinyl", [](int w, int h) {
         // Painted flat and laid on the disc by the disc's own mapping below.
         Image img = makeImage(w, h, rgb(20, 20, 22));
@@ -305,7 +307,7 @@ void describeRecordPlayer(World& world) {
 
 void describeFallingBook(World& world) {
     // Upright, spine to the room (+z), falling over to +x about its foot's +x edge.
-    WorldObject o = makeObject("books", "book_mobileB", completeMap("book_mobileB"), {202.6, floorY, -127.2}, 0, 512);
+    WorldObject o = makeObject("books", "book_mobileB", names::fallingBook, {202.6, floorY, -127.2}, 0, 512);
     ObjectBuilder b(o);
     const BookLook look{"Giants", rgb(140, 40, 120), rgb(250, 220, 120)};
     standingBook(b, rotationY(-90), bookPaint(b, look, 3.4, 24.0, 18.2), 3.4, 24.0, 18.2, Collide::None);
@@ -453,7 +455,7 @@ void describeTelevision(World& world) {
         const double sy0 = sideboardTop + (tvTop - sideboardTop) * 0.11, sy1 = sideboardTop + (tvTop - sideboardTop) * 0.89;
         const double aspect = (sx1 - sx0) / (sy1 - sy0);
         auto screenModel = [&](Painter picture) {
-            WorldObject o = makeObject("tv", "tv_screen", completeMap("TV_1_off"), {0, 0, 0}, 0, 512, LevelGroup::Glowing);
+            WorldObject o = makeObject("tv", "tv_screen", names::television, {0, 0, 0}, 0, 512, LevelGroup::Glowing);
             const int m = o.model.use(paint::lettered(paint::picture("screen", std::move(picture), aspect, false)));
             const double z = tvFrontZ + 0.05;
             shapes::quad(o.model, {}, {sx0, sy0, z}, {sx1, sy0, z}, {sx1, sy1, z}, {sx0, sy1, z}, m);
@@ -466,13 +468,13 @@ void describeTelevision(World& world) {
         });
         const Model on = screenModel(tvOnPicture()).model;
         o.alternatives.push_back(
-            {"obj_textures/alternativeMaps/TV_1_on_CompleteMap.tga", [on](const Image&) { return buildModel(on).texture; }});
+            {names::televisionOn, [on](const Image&) { return buildModel(on).texture; }});
         world.add(std::move(o));
     }
     // The switch: a dial with a pointer on a small box beside the track's
     // end; switching on turns it half round.
     {
-        WorldObject o = makeObject("tv", "tv_switch", completeMap("TV_1h_schalter"), {142.6, sideboardTop, -216.8}, 0, 128);
+        WorldObject o = makeObject("tv", "tv_switch", names::televisionSwitch, {142.6, sideboardTop, -216.8}, 0, 128);
         ObjectBuilder b(o);
         const int boxM = b.material(paint::material("box", paint::plastic(rgb(240, 200, 60), 1801), 4));
         const int knob = b.material(paint::material("knob", paint::plastic(rgb(200, 40, 35), 1803), 4));

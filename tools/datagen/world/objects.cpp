@@ -63,8 +63,8 @@ Painter notePicture(int k, bool copy) {
 }  // namespace
 
 WorldObject phoneNote(int k, bool copy, Vec3 position, double rotationY) {
-    const std::string name = "tel_nr_" + std::to_string(k) + (copy ? "b" : "a");
-    WorldObject o = makeObject("notes", copy ? "note_pinned" : "note_lying", completeMap(name), position, rotationY, 256);
+    const std::string name = copy ? names::deliveredNumbers[k - 1] : names::phoneNotes[k - 1];
+    WorldObject o = makeObject("notes", copy ? "note_pinned" : "note_lying", name, position, rotationY, 256);
     ObjectBuilder b(o);
     const int face = b.material(paint::lettered(paint::picture("note", notePicture(k, copy), 7.0 / 5.0, false)));
     const int edge = b.material(paint::material("edge", paint::solid(rgb(240, 230, 170), 3), 5, false));

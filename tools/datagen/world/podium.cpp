@@ -222,7 +222,7 @@ void describeRadio(World& world) {
     world.add(std::move(o));
 
     // The tuning knob: a ridged cylinder whose axis is z, with a white mark.
-    WorldObject dial = makeObject("radio", "radio_1a_chooser", completeMap("radio_1a_chooser"),
+    WorldObject dial = makeObject("radio", "radio_1a_chooser", names::radioDial,
                                   {-11.6, 37.5, radioZ1}, 0, 128);
     ObjectBuilder d(dial);
     const int knob = d.material(paint::picture("knob", [](int w, int h) {
@@ -243,7 +243,7 @@ void describeRadio(World& world) {
     world.add(std::move(dial));
 
     // The pointer: a red needle lying across the scale window.
-    WorldObject needle = makeObject("radio", "radio_1a_pointer", completeMap("radio_1a_pointer"),
+    WorldObject needle = makeObject("radio", "radio_1a_pointer", names::radioNeedle,
                                     {pointerX, radioTop, pointerZ}, 0, 64);
     ObjectBuilder n(needle);
     const int red = n.material(paint::material("needle", paint::plastic(rgb(220, 30, 25), 413), 4, false));
@@ -406,7 +406,7 @@ void describeTelephone(World& world) {
 // and a standing book on it do too.
 void describeTable(World& world) {
     const double x0 = 6.1, x1 = 22.7, z0 = -74.1, z1 = -53.3, top = 24.0;
-    WorldObject o = makeObject("furniture", "table_2", completeMap("table_2"), {0, 0, 0}, 0, 512);
+    WorldObject o = makeObject("furniture", "table_2", names::table, {0, 0, 0}, 0, 512);
     ObjectBuilder b(o);
     const int wood = b.material(paint::material("top", paint::wood(rgb(230, 190, 130), rgb(180, 130, 80), 701), 20));
     const int leg = b.material(paint::material("leg", paint::wood(rgb(210, 170, 110), rgb(160, 115, 70), 703, 1, true), 20));
@@ -414,11 +414,11 @@ void describeTable(World& world) {
     for (double x : {x0 + 0.5, x1 - 2.1})
         for (double z : {z0 + 0.5, z1 - 2.1})
             b.box({x, podiumY, z}, {x + 1.6, top - 2, z + 1.6}, shapes::sameOnAllFaces(leg), Collide::Block);
-    o.alternatives.push_back({"obj_textures/alternativeMaps/table_2_Dark01Map.tga", paint::darkened});
+    o.alternatives.push_back({names::tableDark, paint::darkened});
     world.add(std::move(o));
 
     // The open book: two page blocks in a cover, lying open towards the room.
-    WorldObject open = makeObject("books", "book_open_1", completeMap("book_open_1"), {14.6, top, -62.5}, 15, 512);
+    WorldObject open = makeObject("books", "book_open_1", names::openBook, {14.6, top, -62.5}, 15, 512);
     ObjectBuilder ob(open);
     const int cover = ob.material(paint::material("cover", paint::fabric(rgb(40, 90, 150), rgb(30, 70, 120), 705), 10));
     const int edges = ob.material(paint::material("edges", paint::pageEdges(707), 6));
@@ -444,16 +444,16 @@ void describeTable(World& world) {
         shapes::box(open.model, translation({sx, 0.25, -6}), {0, 0, 0}, {9.0, 1.1, 12}, shapes::BoxPaint{pageMaterial, cover, edges, edges, edges, edges});
     }
     ob.box({-9.6, 0, -6.3}, {9.6, 0.25, 6.3}, shapes::sameOnAllFaces(cover), Collide::Block);
-    open.alternatives.push_back({"obj_textures/alternativeMaps/book_open_1_Dark01Map.tga", paint::darkened});
+    open.alternatives.push_back({names::openBookDark, paint::darkened});
     world.add(std::move(open));
 
     // The standing book: upright along the table's back edge, its spine to the
     // room, clear of the open book (it used to stand with a corner in it).
-    WorldObject standing = makeObject("books", "book_standing_8", completeMap("book_standing_8"), {21.9, top, -73.7}, 0, 512);
+    WorldObject standing = makeObject("books", "book_standing_8", names::standingBook, {21.9, top, -73.7}, 0, 512);
     ObjectBuilder sb(standing);
     const BookLook look{"The Lamp and the Moon", rgb(230, 190, 60), rgb(60, 40, 80)};
     standingBook(sb, {}, bookPaint(sb, look, 2.2, 13.0, 9.5), 2.2, 13.0, 9.5, Collide::Block);
-    standing.alternatives.push_back({"obj_textures/alternativeMaps/book_standing_8_Dark01Map.tga", paint::darkened});
+    standing.alternatives.push_back({names::standingBookDark, paint::darkened});
     world.add(std::move(standing));
 }
 
@@ -461,7 +461,7 @@ void describeTable(World& world) {
 // along +z, spines to +x).
 void describeBookFence(World& world, int number, Vec3 position, double rotationY, int count, uint32_t seed) {
     const std::string name = "book_fence_" + std::to_string(number);
-    WorldObject o = makeObject("books", name, completeMap(name), position, rotationY, 512);
+    WorldObject o = makeObject("books", name, names::bookFences[number - 1], position, rotationY, 512);
     ObjectBuilder b(o);
     double z = 0;
     for (int i = 0; i < count; ++i) {
@@ -470,7 +470,7 @@ void describeBookFence(World& world, int number, Vec3 position, double rotationY
         standingBook(b, translation({0, 0, z}), bookPaint(b, look, t, h, 3.0, false), t, h, 3.0, Collide::Block);
         z += t + 0.05;
     }
-    o.alternatives.push_back({"obj_textures/alternativeMaps/" + name + "_Dark01Map.tga", paint::darkened});
+    o.alternatives.push_back({names::bookFencesDark[number - 1], paint::darkened});
     world.add(std::move(o));
 }
 
@@ -479,7 +479,7 @@ void describeBookFence(World& world, int number, Vec3 position, double rotationY
 void describeGlasses(World& world) {
     const Vec3 places[] = {{19.3, podiumY, -99.4}, {18.6, podiumY, -86.9}, {15.9, podiumY, -115.2}};
     for (const Vec3& at : places) {
-        WorldObject o = makeObject("glass", "glas", completeMap("glas"), at, 0, 128, LevelGroup::Transparent);
+        WorldObject o = makeObject("glass", "glas", names::glass, at, 0, 128, LevelGroup::Transparent);
         const int glass = o.model.use(paint::material("glass", paint::glass(rgb(200, 225, 240), 0.28f, 801), 10, false));
         const int water = o.model.use(paint::material("water", paint::glass(rgb(140, 190, 230), 0.4f, 803), 10, false));
         shapes::lathe(o.model, {}, {{0, 0.5}, {3.3, 0.5}, {3.6, 9.0}, {3.35, 9.0}, {3.1, 1.0}, {0, 1.0}}, 24, glass);

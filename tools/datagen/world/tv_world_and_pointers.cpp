@@ -245,17 +245,25 @@ void describePointers(World& world) {
         Vec3 tip;
     };
     const Place places[] = {
-        {"lamp", {-37.5, podiumY + 12, -52.0}},        {"telephone", {-37.6, podiumY + 16, -91.4}},
-        {"telnumber1", {-30.2, bookcaseTop + 8, -121.9}}, {"telnumber2", {62.6, pitY + 8, -107.1}},
-        {"telnumber3", {217.6, floorY + 8, -243.4}},   {"radio", {-15.0, 45.0, -124.0}},
-        {"book", {201.0, floorY + 30, -136.3}},        {"notebook", {69.0, 20.0, -206.6}},
-        {"keyh", {40.75, floorY + 8, -192.5}},          {"keye", {45.8, 12.09 + 8, -228.5}},
-        {"keyl", {3.25, 29.0, -226.5}},                 {"keyp", {146.25, shoeboxTop + 8, -207.5}},
+        {names::lampPointer, {-37.5, podiumY + 12, -52.0}},
+        {names::telephonePointer, {-37.6, podiumY + 16, -91.4}},
+        {names::phoneNotePointers[0], {-30.2, bookcaseTop + 8, -121.9}},
+        {names::phoneNotePointers[1], {62.6, pitY + 8, -107.1}},
+        {names::phoneNotePointers[2], {217.6, floorY + 8, -243.4}},
+        {names::radioPointer, {-15.0, 45.0, -124.0}},
+        {names::bookPointer, {201.0, floorY + 30, -136.3}},
+        {names::notebookPointer, {69.0, 20.0, -206.6}},
+        {names::letterKeyPointers[0], {40.75, floorY + 8, -192.5}},
+        {names::letterKeyPointers[1], {45.8, 12.09 + 8, -228.5}},
+        {names::letterKeyPointers[2], {3.25, 29.0, -226.5}},
+        {names::letterKeyPointers[3], {146.25, shoeboxTop + 8, -207.5}},
         // High enough to clear the low table in front of the glasses, seen
         // from the start.
-        {"glas", {19.3, podiumY + 18, -99.4}},          {"tv", {142.6, sideboardTop + 8, -216.8}},
-        {"tvjump", {86.6, pitY + 10, -121.5}},          {"cup", {84.5, floorY + 10, -179.4}},
-        {"lp", {205.1, 11.0 + 10, -61.2}},
+        {names::glassPointer, {19.3, podiumY + 18, -99.4}},
+        {names::televisionPointer, {142.6, sideboardTop + 8, -216.8}},
+        {names::televisionJumpPointer, {86.6, pitY + 10, -121.5}},
+        {names::cupPointer, {84.5, floorY + 10, -179.4}},
+        {names::recordPointer, {205.1, 11.0 + 10, -61.2}},
     };
     const std::vector<Solid> solids = world.allSolids();
     for (const Place& p : places) world.add(pointer(p.name, clearTip(solids, p.tip + Vec3{0, pointerLift, 0})));
