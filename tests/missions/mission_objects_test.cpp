@@ -100,7 +100,7 @@ TEST(FindMissionObjects, FindsTheObjectsOfALoadedLevelWithTheirTextureLists) {
         level += "#" + header + "\nthing.obj\n" + texture + "\n1\n0\n" + std::to_string(x) + "\n10\n-50\n";
     };
     entry("GameObject", "obj_textures/floor_CompleteMap.tga", 0);
-    for (const std::string& lit : names::lampLitObjects) entry("GameObject", lit, 1);
+    for (const char* lit : names::lampLitObjects) entry("GameObject", lit, 1);
     entry("GameObject", names::notebook, 2);
     entry("GameObject", names::television, 3);
     entry("TransparentObject", names::spareKey, 4);

@@ -130,7 +130,9 @@ TEST(WorldDrawnGround, StepTableCases) {
     for (const Case& c : cases) {
         const Outcome o = drawnStep(*c.column, c.level);
         EXPECT_EQ(o.open, c.open) << c.what;
-        if (o.open && c.open) EXPECT_DOUBLE_EQ(o.ground, c.ground) << c.what;
+        if (o.open && c.open) {
+            EXPECT_DOUBLE_EQ(o.ground, c.ground) << c.what;
+        }
     }
 }
 
@@ -250,7 +252,7 @@ TEST(WorldDrawnGround, CollisionMatchesTheDrawnRoomWhereverTheCarDrives) {
                 }
     };
     for (const Area& a : areas) {
-        Grid g{a, static_cast<int>((a.x1 - a.x0) / cell), static_cast<int>((a.z1 - a.z0) / cell), {}};
+        Grid g{a, static_cast<int>((a.x1 - a.x0) / cell), static_cast<int>((a.z1 - a.z0) / cell), {}, {}};
         g.columns.resize(static_cast<size_t>(g.nx) * g.nz);
         grids.push_back(std::move(g));
     }
