@@ -93,12 +93,14 @@ void loadTextures(bool bilinear, MipmapMode mipmapMode) {
                 decoded.readable = image.has_value();
                 if (image) decoded.chain = assets::buildMipChain(std::move(*image));
             }
+            // The filters first: the driver lays out a texture's storage by
+            // what it knows of the texture when its first level arrives.
+            setFilters(filters);
             if (decoded.readable)
                 assets::uploadTextureChain(decoded.chain);
             else
                 std::cout << "Error reading texture." << std::endl;
             state.textureLoaded[i] = decoded.readable;
-            setFilters(filters);
             // The chain of a large file is megabytes: let it go after its last entry.
             if (decoded.lastEntry == i) files.erase(file);
         }
