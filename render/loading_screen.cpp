@@ -1,5 +1,5 @@
-// The loading picture, shown once right after the window opens and kept until
-// the first game frame replaces it. Depends on the game state (window size),
+// The loading picture, shown once right after the window opens and kept on
+// screen until the first game frame replaces it. Depends on the game state (window size),
 // asset texture loading, the platform layer (swap) and OpenGL.
 #include <GL/gl.h>
 
@@ -44,4 +44,7 @@ void drawLoadingScreen() {
         glEnd();
     glPopMatrix();
     platform::swapBuffers();
+    // The picture stays on screen until the first game frame; its texture,
+    // megabytes with its mip levels, is not drawn again.
+    glDeleteTextures(1, &texture);
 }

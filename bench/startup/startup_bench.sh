@@ -64,10 +64,10 @@ cpuSeconds() {
     printf '%.3f' "$(echo "scale=3; (${12} + ${13}) / $clockTicks" | bc)"
 }
 
-# memoryMegabytes PID: "VmRSS VmHWM" in MB (10^6 bytes).
+# memoryMegabytes PID: "VmRSS VmHWM" in MiB (the kernel's kB over 1024).
 memoryMegabytes() {
     awk '/^VmRSS:/ { rss = $2 } /^VmHWM:/ { hwm = $2 }
-         END { if (rss == "") print "nan nan"; else printf "%.1f %.1f\n", rss * 1.024 / 1000, hwm * 1.024 / 1000 }' \
+         END { if (rss == "") print "nan nan"; else printf "%.1f %.1f\n", rss / 1024, hwm / 1024 }' \
         "/proc/$1/status" 2>/dev/null || echo "nan nan"
 }
 
@@ -154,18 +154,18 @@ if [ "$cold" != 0 ]; then
 else
     echo "warm starts: one right after the other"
 fi
-printf '%-9s %3s %8s %8s %9s %9s\n' "" run "wall s" "CPU s" "VmRSS MB" "VmHWM MB"
+printf '%-9s %3s %8s %8s %10s %10s\n' "" run "wall s" "CPU s" "VmRSS MiB" "VmHWM MiB"
 for ((run = 1; run <= runs; ++run)); do
     if [ -n "$baseline" ]; then
         read -r w c r h < <(timeStart "$baseline" 0)
         baseWall+=("$w"); baseCpu+=("$c"); baseRss+=("$r"); baseHwm+=("$h")
-        printf '%-9s %3d %8s %8s %9s %9s\n' baseline $run "$w" "$c" "$r" "$h"
+        printf '%-9s %3d %8s %8s %10s %10s\n' baseline $run "$w" "$c" "$r" "$h"
     fi
     withKeys=0
     [ $run -eq "$runs" ] && withKeys=1
     { read -r w c r h; read -r keys; } < <(timeStart "$game" $withKeys)
     gameWall+=("$w"); gameCpu+=("$c"); gameRss+=("$r"); gameHwm+=("$h")
-    printf '%-9s %3d %8s %8s %9s %9s\n' game $run "$w" "$c" "$r" "$h"
+    printf '%-9s %3d %8s %8s %10s %10s\n' game $run "$w" "$c" "$r" "$h"
     [ -n "${LINES:-}" ] && [ $run -eq "$runs" ] && cp "$work/lines" "$LINES"
 done
 
@@ -175,7 +175,7 @@ report() {
     printf '%-9s start-up to "starting game loop...": median %s s (runs: %s); CPU median %s s (runs: %s)\n' \
         "$label" "$(printf '%s\n' "${walls[@]}" | median)" "${walls[*]}" \
         "$(printf '%s\n' "${cpus[@]}" | median)" "${cpus[*]}"
-    printf '%-9s resident %s s into the loop: VmRSS median %s MB, VmHWM median %s MB (most %s MB)\n' \
+    printf '%-9s resident %s s into the loop: VmRSS median %s MiB, VmHWM median %s MiB (most %s MiB)\n' \
         "$label" "$memoryAfter" "$(printf '%s\n' "${rss[@]}" | median)" "$(printf '%s\n' "${hwm[@]}" | median)" \
         "$(printf '%s\n' "${hwm[@]}" | sort -g | tail -n 1)"
 }
