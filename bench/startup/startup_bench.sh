@@ -22,7 +22,9 @@
 # comes after a while of nothing; COLD=SECONDS waits that long, with no game
 # running, before every start (the baseline's and the game's alike).
 #
-# usage: startup_bench.sh GAME DATA_FOLDER [BASELINE_GAME]
+# usage: startup_bench.sh GAME DATA_FOLDER [BASELINE_GAME [BASELINE_DATA_FOLDER]]
+#   The baseline plays on DATA_FOLDER unless given a data folder of its own
+#   (another commit's game on that commit's data).
 #   RUNS (default 5): starts per game.  COLD=SECONDS: the pause before each
 #   start (e.g. 20).  SOUND=1: keep the machine's sound device (by default
 #   OpenAL's null device, so runs without audio hardware load the sounds like
@@ -31,7 +33,7 @@
 #   `taskset -c A,B` with LP_NUM_THREADS=2: the server and the games inherit both.
 set -u
 if [ $# -lt 2 ]; then
-    echo "usage: $0 GAME DATA_FOLDER [BASELINE_GAME]" >&2
+    echo "usage: $0 GAME DATA_FOLDER [BASELINE_GAME [BASELINE_DATA_FOLDER]]" >&2
     exit 2
 fi
 if [ -z "${ROOMDRIVE_IN_XVFB:-}" ]; then
@@ -41,6 +43,7 @@ fi
 game=$(readlink -f "$1")
 data=$(readlink -f "$2")
 baseline=${3:+$(readlink -f "$3")}
+baselineData=$(readlink -f "${4:-$2}")
 runs=${RUNS:-5}
 cold=${COLD:-0}
 memoryAfter=3   # seconds into the loop at which resident memory is read
@@ -48,11 +51,18 @@ memoryAfter=3   # seconds into the loop at which resident memory is read
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# linkFarm DATA FARM: the data folder's entries but video/.
+linkFarm() {
+    mkdir "$2"
+    local entry
+    for entry in "$1"/*; do
+        [ "$(basename "$entry")" = video ] || ln -s "$entry" "$2/"
+    done
+}
 farm=$work/data
-mkdir "$farm"
-for entry in "$data"/*; do
-    [ "$(basename "$entry")" = video ] || ln -s "$entry" "$farm/"
-done
+linkFarm "$data" "$farm"
+baselineFarm=$work/baseline-data
+linkFarm "$baselineData" "$baselineFarm"
 clockTicks=$(getconf CLK_TCK)
 
 # cpuSeconds PID: user + system time of the process and all its threads.
@@ -73,16 +83,16 @@ memoryMegabytes() {
 
 elapsed() { printf '%.3f' "$(echo "$2 - $1" | bc)"; }
 
-# timeStart GAME WITH_KEYS: prints "wall cpu rss hwm" for one start (and, with
+# timeStart GAME FARM WITH_KEYS: prints "wall cpu rss hwm" for one start (and, with
 # keys, "F4 F5" stall seconds on a second line); writes the timed lines to
 # $work/lines.
 timeStart() {
-    local binary=$1 withKeys=$2 fifo=$work/out line t0 wall="" cpu="" pid
+    local binary=$1 folder=$2 withKeys=$3 fifo=$work/out line t0 wall="" cpu="" pid
     rm -f "$fifo"
     mkfifo "$fifo"
     [ "$cold" != 0 ] && sleep "$cold"
     t0=$EPOCHREALTIME
-    (cd "$farm" && exec "$binary") >"$fifo" 2>/dev/null &
+    (cd "$folder" && exec "$binary") >"$fifo" 2>/dev/null &
     pid=$!
     exec 3<"$fifo"
     # Builtins only while the game prints: a slow reader would hold it up on
@@ -157,13 +167,13 @@ fi
 printf '%-9s %3s %8s %8s %10s %10s\n' "" run "wall s" "CPU s" "VmRSS MiB" "VmHWM MiB"
 for ((run = 1; run <= runs; ++run)); do
     if [ -n "$baseline" ]; then
-        read -r w c r h < <(timeStart "$baseline" 0)
+        read -r w c r h < <(timeStart "$baseline" "$baselineFarm" 0)
         baseWall+=("$w"); baseCpu+=("$c"); baseRss+=("$r"); baseHwm+=("$h")
         printf '%-9s %3d %8s %8s %10s %10s\n' baseline $run "$w" "$c" "$r" "$h"
     fi
     withKeys=0
     [ $run -eq "$runs" ] && withKeys=1
-    { read -r w c r h; read -r keys; } < <(timeStart "$game" $withKeys)
+    { read -r w c r h; read -r keys; } < <(timeStart "$game" "$farm" $withKeys)
     gameWall+=("$w"); gameCpu+=("$c"); gameRss+=("$r"); gameHwm+=("$h")
     printf '%-9s %3d %8s %8s %10s %10s\n' game $run "$w" "$c" "$r" "$h"
     [ -n "${LINES:-}" ] && [ $run -eq "$runs" ] && cp "$work/lines" "$LINES"
