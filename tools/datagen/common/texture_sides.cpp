@@ -13,7 +13,8 @@ const std::map<std::string, int>& sideLimits() {
     // bench/textures/texture_views.sh (four placements with the lamp narrow
     // and open, the start of every route, the two close-ups): a texture is
     // halved when no view then has more than 0.1 % of its pixels changed by
-    // over 8/255, and quartered when halving twice changes almost nothing.
+    // over 8/255 (nor, with all the table's reductions together, more than
+    // that), and quartered when halving twice changes almost nothing.
     // Alternative maps follow the texture they replace. The room's floor,
     // walls and furniture the car drives along, the notebook, the car's body
     // and the task fixtures keep theirs. See docs/texture-sizes.md.
@@ -27,10 +28,8 @@ const std::map<std::string, int>& sideLimits() {
         {"models/obj_textures/alternativeMaps/table_2_Dark01Map.tga", 256},
         {"models/obj_textures/book_open_1_CompleteMap.tga", 256},
         {"models/obj_textures/alternativeMaps/book_open_1_Dark01Map.tga", 256},
-        {"models/obj_textures/toy_box.tga", 256},
         {"models/obj_textures/desk.tga", 256},
         {"models/obj_textures/poster_alphabet.tga", 256},
-        {"models/obj_textures/poster_rally.tga", 256},
         {"models/obj_textures/rug.tga", 256},
         {"models/obj_textures/room_podium.tga", 256},
         {"models/obj_textures/room_pit.tga", 256},
@@ -49,6 +48,26 @@ const std::map<std::string, int>& sideLimits() {
         {"models/obj_textures/track_climb_body.tga", 128},
         {"models/obj_textures/ramp_deep.tga", 128},
         {"models/obj_textures/ramp_crate.tga", 128},
+        {"models/obj_textures/key_1_CompleteMap.tga", 128},
+        {"models/obj_textures/key_2_CompleteMap.tga", 128},
+        {"models/obj_textures/key_3_CompleteMap.tga", 128},
+        {"models/obj_textures/letter_block_3.tga", 128},
+        {"models/obj_textures/letter_block_4.tga", 128},
+        {"models/obj_textures/ball.tga", 128},
+        {"models/obj_textures/ramp_letter_e.tga", 128},
+        {"models/obj_textures/ramp_pit.tga", 128},
+        {"models/obj_textures/ramp_podium_back.tga", 128},
+        {"models/obj_textures/ramp_radio.tga", 128},
+        {"models/obj_textures/ramp_shoebox.tga", 128},
+        {"models/obj_textures/room_floor_sides.tga", 128},
+        {"models/obj_textures/room_podium_sides.tga", 128},
+        {"models/obj_textures/tel_nr_2a_CompleteMap.tga", 128},
+        {"models/obj_textures/track_climb.tga", 128},
+        {"models/obj_textures/tv_world_heart.tga", 128},
+        {"models/obj_textures/ramp_letter_l.tga", 128},
+        {"models/obj_textures/ramp_podium_front.tga", 128},
+        {"models/obj_textures/room_pit_sides.tga", 128},
+        {"models/obj_textures/room_skirting.tga", 128},
     };
     return limits;
 }
