@@ -192,9 +192,9 @@ report() {
 report game gameWall gameCpu gameRss gameHwm
 [ -n "$baseline" ] && report baseline baseWall baseCpu baseRss baseHwm
 if [ -n "$baseline" ]; then
-    printf 'ratio     game / baseline start-up medians: wall %s, CPU %s\n' \
-        "$(echo "scale=3; $(printf '%s\n' "${gameWall[@]}" | median) / $(printf '%s\n' "${baseWall[@]}" | median)" | bc)" \
-        "$(echo "scale=3; $(printf '%s\n' "${gameCpu[@]}" | median) / $(printf '%s\n' "${baseCpu[@]}" | median)" | bc)"
+    printf 'ratio     game / baseline start-up medians: wall %.3f, CPU %.3f\n' \
+        "$(echo "scale=4; $(printf '%s\n' "${gameWall[@]}" | median) / $(printf '%s\n' "${baseWall[@]}" | median)" | bc)" \
+        "$(echo "scale=4; $(printf '%s\n' "${gameCpu[@]}" | median) / $(printf '%s\n' "${baseCpu[@]}" | median)" | bc)"
 fi
 read -r f4 f5 <<<"$keys"
 printf 'game      filter keys, press to last line / handler'"'"'s first to last line: F4 %s s, F5 %s s\n' \
