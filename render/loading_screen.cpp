@@ -1,6 +1,6 @@
 // The loading picture, shown once right after the window opens and kept on
-// screen until the first game frame replaces it. Depends on the game state (window size),
-// asset texture loading, the platform layer (swap) and OpenGL.
+// screen until the first game frame replaces it. Depends on the game state
+// (window size), asset texture loading, the platform layer (swap) and OpenGL.
 #include <GL/gl.h>
 
 #include <iostream>
