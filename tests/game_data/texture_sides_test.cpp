@@ -97,6 +97,11 @@ TEST(TextureSides, GeneratedTexturesKeepToTheirLimits) {
         EXPECT_LE(std::max(width, height), limit) << relative;
     }
     EXPECT_GT(limited, 0) << "no generated texture has a limit";
+    // A limit on a file no part writes any more (renamed, or gone) is stale.
+    for (const auto& [path, limit] : textureSideLimits()) {
+        EXPECT_TRUE(fs::exists(data / path)) << path << " is limited but not generated";
+        EXPECT_GT(limit, 0) << path;
+    }
 }
 
 TEST(TextureSides, FullScreenPicturesKeepTheirSize) {

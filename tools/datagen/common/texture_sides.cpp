@@ -2,13 +2,42 @@
 #include "tools/datagen/common/texture_sides.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
+// One level down: every texel the rounded mean of the 2 x 2 (or, once a side
+// is 1, the 2 x 1) texels it covers, as the game's mip levels are built.
+Image halved(const Image& image) {
+    const int w = std::max(1, image.width / 2), h = std::max(1, image.height / 2);
+    Image out;
+    out.width = w;
+    out.height = h;
+    out.pixels.resize(static_cast<size_t>(w) * h * 4);
+    const bool box = image.width > 1 && image.height > 1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 4; ++k) {
+                auto at = [&](int xx, int yy) {
+                    return static_cast<int>(image.pixels[(static_cast<size_t>(yy) * image.width + xx) * 4 + k]);
+                };
+                int value;
+                if (box) {
+                    value = (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1) + 2) >> 2;
+                } else if (image.width > 1) {
+                    value = (at(2 * x, y) + at(2 * x + 1, y)) >> 1;  // truncated, as GLU does for a single row
+                } else {
+                    value = (at(x, 2 * y) + at(x, 2 * y + 1)) >> 1;
+                }
+                out.pixels[(static_cast<size_t>(y) * w + x) * 4 + k] = static_cast<uint8_t>(value);
+            }
+    return out;
+}
+
+}  // namespace
+
 // Largest side per texture; a texture not named keeps its painted size (the
 // full-screen pictures, the HUD's, and those measured to need all of it).
-const std::map<std::string, int>& sideLimits() {
+const std::map<std::string, int>& textureSideLimits() {
     // Measured by halving each texture at a time and comparing the frames of
     // bench/textures/texture_views.sh (four placements with the lamp narrow
     // and open, the start of every route, the two close-ups): a texture is
@@ -72,40 +101,12 @@ const std::map<std::string, int>& sideLimits() {
     return limits;
 }
 
-// One level down: every texel the rounded mean of the 2 x 2 (or, once a side
-// is 1, the 2 x 1) texels it covers, as the game's mip levels are built.
-Image halved(const Image& image) {
-    const int w = std::max(1, image.width / 2), h = std::max(1, image.height / 2);
-    Image out;
-    out.width = w;
-    out.height = h;
-    out.pixels.resize(static_cast<size_t>(w) * h * 4);
-    const bool box = image.width > 1 && image.height > 1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int k = 0; k < 4; ++k) {
-                auto at = [&](int xx, int yy) {
-                    return static_cast<int>(image.pixels[(static_cast<size_t>(yy) * image.width + xx) * 4 + k]);
-                };
-                int value;
-                if (box) {
-                    value = (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1) + 2) >> 2;
-                } else if (image.width > 1) {
-                    value = (at(2 * x, y) + at(2 * x + 1, y)) >> 1;  // truncated, as GLU does for a single row
-                } else {
-                    value = (at(x, 2 * y) + at(x, 2 * y + 1)) >> 1;
-                }
-                out.pixels[(static_cast<size_t>(y) * w + x) * 4 + k] = static_cast<uint8_t>(value);
-            }
-    return out;
-}
-
-}  // namespace
-
 int textureSideLimit(const std::string& relativePath) {
-    const auto found = sideLimits().find(relativePath);
-    return found == sideLimits().end() ? 0 : found->second;
+    const auto found = textureSideLimits().find(relativePath);
+    return found == textureSideLimits().end() ? 0 : found->second;
 }
+
+
 
 Image fittedToSide(const Image& image, int limit) {
     if (limit <= 0) return image;

@@ -11,6 +11,7 @@
 // the lower levels of the full one. Depends on image.h.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "tools/datagen/common/image.h"
@@ -18,6 +19,9 @@
 // The largest side of the texture at this path below the data folder (as
 // "models/obj_textures/crate.tga"); 0 where the painted size stands.
 int textureSideLimit(const std::string& relativePath);
+
+// Every path the table limits, with its limit.
+const std::map<std::string, int>& textureSideLimits();
 
 // The image halved (2 x 2 box means, rounded as the game's mip levels are)
 // until no side exceeds `limit`; unchanged when none does or limit is 0.
