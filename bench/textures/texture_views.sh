@@ -57,7 +57,6 @@ worker() {
     for ((i = k; i < ${#views[@]}; i += jobs)); do shoot "${views[i]}" || status=1; done
     return $status
 }
-export -f shoot worker 2>/dev/null
 jobs=${JOBS:-2}
 status=0
 pids=()
