@@ -73,12 +73,19 @@ void uploadTextureChain(const std::vector<TextureImage>& chain) {
     GLint oldAlignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &oldAlignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        for (std::size_t level = 0; level < chain.size(); ++level) {
-            const TextureImage& image = chain[level];
-            // The channel count as internal format, as gluBuild2DMipmaps was given.
-            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), image.channels, image.width, image.height, 0,
-                         pixelFormat(image.channels), GL_UNSIGNED_BYTE, image.pixels.data());
-        }
+    // Told before level 0 arrives that a whole chain follows, Mesa stores the
+    // chain in one piece from the start. Otherwise it guesses from the
+    // minification filter (the default one included) that level 0 is all
+    // there is, and holds that level a second time, in a storage of its own,
+    // until the texture is first drawn. The chain ends at 1 x 1, so this
+    // level is the one OpenGL would stop at anyway: nothing drawn changes.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(chain.size() - 1));
+    for (std::size_t level = 0; level < chain.size(); ++level) {
+        const TextureImage& image = chain[level];
+        // The channel count as internal format, as gluBuild2DMipmaps was given.
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), image.channels, image.width, image.height, 0,
+                     pixelFormat(image.channels), GL_UNSIGNED_BYTE, image.pixels.data());
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, oldAlignment);
 }
 

@@ -110,6 +110,9 @@ void loadTextures(bool bilinear, MipmapMode mipmapMode) {
                     }
                 }
             }
+            // The filters first: the driver lays out a texture's storage by
+            // what it knows of the texture when its first level arrives.
+            setFilters(filters);
             bool loaded = false;
             if (decoded.readable) {
                 // Each entry has a texture object of its own, and each costs
@@ -124,7 +127,6 @@ void loadTextures(bool bilinear, MipmapMode mipmapMode) {
             }
             if (!loaded) std::cout << "Error reading texture." << std::endl;
             state.textureLoaded[i] = loaded;
-            setFilters(filters);
             // The chain of a large file is megabytes: let it go after its last entry.
             if (decoded.lastEntry == i) files.erase(file);
         }

@@ -1,5 +1,6 @@
 // The loading picture, shown once right after the window opens and kept until
-// the first whole game frame replaces it. Depends on the game state (window
+// the first whole game frame replaces it; its texture goes once the first
+// frame has been covered. Depends on the game state (window
 // size), asset texture loading, the platform layer (swap) and OpenGL.
 #include <GL/gl.h>
 
@@ -79,4 +80,7 @@ void coverWithLoadingPicture() {
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
+    // Not drawn again: its texture, megabytes with its mip levels, goes.
+    glDeleteTextures(1, &loadingTexture);
+    loadingTexture = 0;
 }

@@ -6,11 +6,17 @@
 //
 // The film has no controls: keyboard and mouse input of the player window is
 // switched off. Everything mpv created (its window, threads and handle) is
-// gone when playFilm returns. Depends on libmpv, the film's name and
-// exit_signals (a signal cuts the film short, so that the game can end through
-// its shutdown).
+// gone when playFilm returns.
+//
+// libmpv is opened only when there is a film to play: it brings some two
+// hundred libraries of its own (decoders, filters, speech, image formats),
+// whose loading and relocation a start without the film would otherwise pay
+// for, in time and in resident memory, for nothing. Depends on libmpv (opened
+// at run time), the film's name and exit_signals (a signal cuts the film
+// short, so that the game can end through its shutdown).
 #include "shell/intro_video.h"
 
+#include <dlfcn.h>
 #include <mpv/client.h>
 
 #include <chrono>
@@ -31,8 +37,47 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-mpv_handle* createPlayer() {
-    mpv_handle* mpv = mpv_create();
+// The client calls this file makes, taken from the library once it is open.
+struct Mpv {
+    decltype(&::mpv_create) create = nullptr;
+    decltype(&::mpv_set_option_string) setOptionString = nullptr;
+    decltype(&::mpv_initialize) initialize = nullptr;
+    decltype(&::mpv_terminate_destroy) terminateDestroy = nullptr;
+    decltype(&::mpv_observe_property) observeProperty = nullptr;
+    decltype(&::mpv_command) command = nullptr;
+    decltype(&::mpv_wait_event) waitEvent = nullptr;
+    decltype(&::mpv_get_property) getProperty = nullptr;
+};
+
+template <typename Function>
+bool take(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Opens libmpv on the first film and keeps it for the process's life (its
+// libraries leave threads and handlers behind that must not be unmapped).
+// Null when it cannot be opened or lacks a call, as for a film that fails.
+const Mpv* openMpv() {
+    static const Mpv* const opened = [] () -> const Mpv* {
+        void* library = dlopen(ROOMDRIVE_MPV_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return nullptr;
+        static Mpv mpv;
+        const bool complete = take(library, "mpv_create", mpv.create) &&
+                              take(library, "mpv_set_option_string", mpv.setOptionString) &&
+                              take(library, "mpv_initialize", mpv.initialize) &&
+                              take(library, "mpv_terminate_destroy", mpv.terminateDestroy) &&
+                              take(library, "mpv_observe_property", mpv.observeProperty) &&
+                              take(library, "mpv_command", mpv.command) &&
+                              take(library, "mpv_wait_event", mpv.waitEvent) &&
+                              take(library, "mpv_get_property", mpv.getProperty);
+        return complete ? &mpv : nullptr;
+    }();
+    return opened;
+}
+
+mpv_handle* createPlayer(const Mpv& api) {
+    mpv_handle* mpv = api.create();
     if (!mpv) return nullptr;
     const char* options[][2] = {
         {"fullscreen", "yes"},
@@ -51,9 +96,9 @@ mpv_handle* createPlayer() {
         {"force-window", "no"},
         {"config", "no"},
     };
-    for (const auto& option : options) mpv_set_option_string(mpv, option[0], option[1]);
-    if (mpv_initialize(mpv) < 0) {
-        mpv_terminate_destroy(mpv);
+    for (const auto& option : options) api.setOptionString(mpv, option[0], option[1]);
+    if (api.initialize(mpv) < 0) {
+        api.terminateDestroy(mpv);
         return nullptr;
     }
     return mpv;
@@ -95,16 +140,18 @@ FilmPlayback playFilm(const char* path) {
     FilmPlayback result;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return result;
-    mpv_handle* mpv = createPlayer();
+    const Mpv* api = openMpv();
+    if (!api) return result;
+    mpv_handle* mpv = createPlayer(*api);
     if (!mpv) return result;
-    mpv_observe_property(mpv, VideoOutput, "vo-configured", MPV_FORMAT_FLAG);
-    mpv_observe_property(mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(mpv, Position, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(mpv, AudioOutput, "current-ao", MPV_FORMAT_STRING);
+    api->observeProperty(mpv, VideoOutput, "vo-configured", MPV_FORMAT_FLAG);
+    api->observeProperty(mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
+    api->observeProperty(mpv, Position, "time-pos", MPV_FORMAT_DOUBLE);
+    api->observeProperty(mpv, AudioOutput, "current-ao", MPV_FORMAT_STRING);
     const char* command[] = {"loadfile", path, nullptr};
     const Clock::time_point start = Clock::now();
     FilmWatch watch;
-    bool finished = mpv_command(mpv, command) < 0;
+    bool finished = api->command(mpv, command) < 0;
     while (!finished && exitSignal() == 0) {
         const double now = secondsSince(start);
         if (now >= filmDeadline(watch)) {
@@ -112,14 +159,14 @@ FilmPlayback playFilm(const char* path) {
             result.gaveUp = true;
             break;
         }
-        const mpv_event* event = mpv_wait_event(mpv, 0.1);
+        const mpv_event* event = api->waitEvent(mpv, 0.1);
         switch (event->event_id) {
         case MPV_EVENT_FILE_LOADED:
             watch.opened = true;
             watch.openedAt = watch.lastProgressAt = secondsSince(start);
             // Asked here rather than waiting for its change event, which may come later.
             watch.length = 0.0;
-            watch.lengthKnown = mpv_get_property(mpv, "duration", MPV_FORMAT_DOUBLE, &watch.length) >= 0 &&
+            watch.lengthKnown = api->getProperty(mpv, "duration", MPV_FORMAT_DOUBLE, &watch.length) >= 0 &&
                                 watch.length > 0;
             if (!watch.lengthKnown) watch.length = 0.0;
             result.lengthKnownWhenOpened = watch.lengthKnown;
@@ -139,7 +186,7 @@ FilmPlayback playFilm(const char* path) {
     }
     result.lengthKnown = watch.lengthKnown;
     result.length = watch.length;
-    mpv_terminate_destroy(mpv);
+    api->terminateDestroy(mpv);
     return result;
 }
 

@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "gameplay/game_state.h"
-#include "platform/large_pages.h"
 #include "shell/game_loop.h"
 
 #ifndef ROOMDRIVE_DEMO
@@ -25,13 +24,6 @@
 constexpr BuildVariant kBuildVariant{ROOMDRIVE_FULLSCREEN != 0, ROOMDRIVE_BUFFER_OBJECTS != 0};
 
 namespace {
-
-// Runs before every other initialiser of the program (101 is the earliest
-// priority a program may use), so nothing has been loaded or printed yet when
-// the game starts itself over; glibc passes the arguments along.
-__attribute__((constructor(101))) void startWithLargePages(int, char** argv, char**) {
-    platform::restartWithLargePages(argv);
-}
 
 // The globals the game builds before its entry point runs: collision set,
 // mission table, head-up display, sound bank, then the car and camera with

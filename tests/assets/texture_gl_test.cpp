@@ -194,6 +194,23 @@ TEST_F(GlTextures, MipmapChainIsCompleteDownToOnePixel) {
     }
 }
 
+// The driver is told the chain's last level before the first one arrives
+// (else Mesa lays out storage for level 0 alone and holds it twice until the
+// texture is drawn); it is the level OpenGL would stop at anyway.
+TEST_F(GlTextures, TheWholeChainIsAnnouncedBeforeItsFirstLevel) {
+    const int sizes[][2] = {{1, 1}, {8, 4}, {1, 16}, {32, 32}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
+        writeTga("t.tga", rgbSpec(size[0], size[1]));
+        const GLuint texture = loadInto("t.tga");
+        ASSERT_NE(texture, 0u);
+        GLint maxLevel = -1;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &maxLevel);
+        EXPECT_EQ(maxLevel, static_cast<GLint>(fullChain(size[0], size[1]).size()) - 1);
+        glDeleteTextures(1, &texture);
+    }
+}
+
 TEST_F(GlTextures, NonPowerOfTwoIsRescaled) {
     writeTga("t.tga", rgbSpec(5, 3));
     const GLuint texture = loadInto("t.tga");

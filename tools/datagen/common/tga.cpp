@@ -1,9 +1,11 @@
-// Image toolkit: TGA output. Depends on image.h.
+// Image toolkit: TGA output. Depends on image.h and texture_sides.h.
 #include "tools/datagen/common/tga.h"
 
 #include <fstream>
 #include <stdexcept>
 #include <vector>
+
+#include "tools/datagen/common/texture_sides.h"
 
 void writeTga(const std::filesystem::path& path, const Image& image, TgaFormat format) {
     const int channels = format == TgaFormat::Rgba32 ? 4 : 3;
@@ -36,5 +38,5 @@ void writeTexture(const std::filesystem::path& root, const std::string& relative
                                     std::to_string(image.width) + " x " + std::to_string(image.height));
     const std::filesystem::path path = root / relativePath;
     std::filesystem::create_directories(path.parent_path());
-    writeTga(path, image, format);
+    writeTga(path, fittedToSide(image, textureSideLimit(relativePath)), format);
 }
