@@ -13,30 +13,17 @@
 
 #include "gameplay/game_state.h"
 #include "platform/platform.h"
+#include "tests/support/pass_through_backend.h"
 #include "tests/support/windowed_game.h"
 
 namespace {
 
 constexpr int framesSaved = 4;
 
-class FirstFramesBackend final : public platform::Backend {
+class FirstFramesBackend final : public PassThroughBackend {
 public:
-    FirstFramesBackend(platform::Backend& beneath, std::string folder) : beneath(beneath), folder(std::move(folder)) {}
-
-    bool init() override { return beneath.init(); }
-    platform::VideoMode desktopMode() override { return beneath.desktopMode(); }
-    bool openWindow(int width, int height, platform::WindowMode mode) override {
-        return beneath.openWindow(width, height, mode);
-    }
-    double time() override { return beneath.time(); }
-    int key(int key) override { return beneath.key(key); }
-    void mousePosition(int& x, int& y) override { beneath.mousePosition(x, y); }
-    bool windowOpened() override { return beneath.windowOpened(); }
-    void* procAddress(const char* name) override { return beneath.procAddress(name); }
-    void terminate() override { beneath.terminate(); }
-    bool hasGraphics() override { return beneath.hasGraphics(); }
-    void framebufferSize(int& width, int& height) override { beneath.framebufferSize(width, height); }
-    void windowSize(int& width, int& height) override { beneath.windowSize(width, height); }
+    FirstFramesBackend(platform::Backend& beneath, std::string folder)
+        : PassThroughBackend(beneath), folder(std::move(folder)) {}
 
     void swapBuffers() override {
         if (frame < framesSaved) save(++frame);
@@ -57,7 +44,6 @@ private:
         if (number == framesSaved) std::cout << "first frames saved" << std::endl;
     }
 
-    platform::Backend& beneath;
     std::string folder;
     int frame = 0;
 };
