@@ -11,9 +11,6 @@
 // <iostream> first: its initialiser must run before the game's loaders print.
 #include <iostream>
 
-#include <GL/gl.h>
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +24,7 @@
 #include "platform/platform.h"
 #include "tests/support/car_placement.h"
 #include "tests/support/pass_through_backend.h"
+#include "tests/support/screen_shot.h"
 #include "tests/support/windowed_game.h"
 #include "tools/datagen/world/routes.h"
 
@@ -57,16 +55,6 @@ struct Options {
     int warmup = 45;
     bool lampOpen = false;
 };
-
-bool saveShot(const std::string& file) {
-    const WindowSettings& window = gameState().window;
-    std::vector<unsigned char> pixels(static_cast<size_t>(window.width) * window.height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, window.width, window.height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    stbi_flip_vertically_on_write(1);
-    return stbi_write_png(file.c_str(), window.width, window.height, 3, pixels.data(), window.width * 3) != 0;
-}
 
 // The window system beneath, with a clock of its own and no key held but
 // Escape once the picture is taken.
