@@ -19,18 +19,9 @@
 #include "shell/game_loop.h"
 #include "tests/support/screen_shot.h"
 
+// The globals are built before the entry point as for the windowed game
+// (windowed_game.cpp, compiled in); this program runs the start-up itself.
 namespace {
-
-struct BeforeEntry {
-    BeforeEntry() {
-        WindowSettings& window = gameState().window;
-        window.fullscreen = false;
-        window.bufferObjectsSupported = true;
-        initialiseBeforeEntry();
-    }
-};
-
-const BeforeEntry beforeEntry;
 
 void save(const std::string& file) {
     if (saveShot(file))
