@@ -11,9 +11,6 @@
 // <iostream> first: its initialiser must run before the game's loaders print.
 #include <iostream>
 
-#include <GL/gl.h>
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +23,8 @@
 #include "missions/missions.h"
 #include "platform/platform.h"
 #include "tests/support/car_placement.h"
+#include "tests/support/pass_through_backend.h"
+#include "tests/support/screen_shot.h"
 #include "tests/support/windowed_game.h"
 #include "tools/datagen/world/routes.h"
 
@@ -57,34 +56,18 @@ struct Options {
     bool lampOpen = false;
 };
 
-bool saveShot(const std::string& file) {
-    const WindowSettings& window = gameState().window;
-    std::vector<unsigned char> pixels(static_cast<size_t>(window.width) * window.height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, window.width, window.height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    stbi_flip_vertically_on_write(1);
-    return stbi_write_png(file.c_str(), window.width, window.height, 3, pixels.data(), window.width * 3) != 0;
-}
-
 // The window system beneath, with a clock of its own and no key held but
 // Escape once the picture is taken.
-class ShotBackend final : public platform::Backend {
+class ShotBackend final : public PassThroughBackend {
 public:
-    ShotBackend(platform::Backend& beneath, const Options& options) : beneath(beneath), options(options) {}
+    ShotBackend(platform::Backend& beneath, const Options& options) : PassThroughBackend(beneath), options(options) {}
 
-    bool init() override { return beneath.init(); }
-    platform::VideoMode desktopMode() override { return beneath.desktopMode(); }
-    bool openWindow(int width, int height, platform::WindowMode mode) override {
-        return beneath.openWindow(width, height, mode);
-    }
     double time() override { return clock += 1e-6; }
     int key(int key) override {
         if (key == platform::KeyEsc) return done ? platform::Press : platform::Release;
         return platform::Release;
     }
     void mousePosition(int& x, int& y) override { x = y = 0; }
-    bool windowOpened() override { return beneath.windowOpened(); }
     void swapBuffers() override {
         if (frame == options.warmup && !done) {
             if (options.view.closeUpTarget >= 0 && gameState().camera.closeUp == false)
@@ -102,14 +85,8 @@ public:
         clock += 1.0 / 30.0;
         ++frame;
     }
-    void* procAddress(const char* name) override { return beneath.procAddress(name); }
-    void terminate() override { beneath.terminate(); }
-    bool hasGraphics() override { return beneath.hasGraphics(); }
-    void framebufferSize(int& width, int& height) override { beneath.framebufferSize(width, height); }
-    void windowSize(int& width, int& height) override { beneath.windowSize(width, height); }
 
 private:
-    platform::Backend& beneath;
     Options options;
     double clock = 0.0;
     int frame = 0;

@@ -3,40 +3,22 @@
 // back buffer just before its swap) as "frame-N.png" in the folder given, and
 // printing "first frames saved" when they are written. The game then runs on
 // until Escape.
-#include <GL/gl.h>
-#include <stb/stb_image_write.h>
-
-#include <cstdio>
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include "gameplay/game_state.h"
 #include "platform/platform.h"
+#include "tests/support/pass_through_backend.h"
+#include "tests/support/screen_shot.h"
 #include "tests/support/windowed_game.h"
 
 namespace {
 
 constexpr int framesSaved = 4;
 
-class FirstFramesBackend final : public platform::Backend {
+class FirstFramesBackend final : public PassThroughBackend {
 public:
-    FirstFramesBackend(platform::Backend& beneath, std::string folder) : beneath(beneath), folder(std::move(folder)) {}
-
-    bool init() override { return beneath.init(); }
-    platform::VideoMode desktopMode() override { return beneath.desktopMode(); }
-    bool openWindow(int width, int height, platform::WindowMode mode) override {
-        return beneath.openWindow(width, height, mode);
-    }
-    double time() override { return beneath.time(); }
-    int key(int key) override { return beneath.key(key); }
-    void mousePosition(int& x, int& y) override { beneath.mousePosition(x, y); }
-    bool windowOpened() override { return beneath.windowOpened(); }
-    void* procAddress(const char* name) override { return beneath.procAddress(name); }
-    void terminate() override { beneath.terminate(); }
-    bool hasGraphics() override { return beneath.hasGraphics(); }
-    void framebufferSize(int& width, int& height) override { beneath.framebufferSize(width, height); }
-    void windowSize(int& width, int& height) override { beneath.windowSize(width, height); }
+    FirstFramesBackend(platform::Backend& beneath, std::string folder)
+        : PassThroughBackend(beneath), folder(std::move(folder)) {}
 
     void swapBuffers() override {
         if (frame < framesSaved) save(++frame);
@@ -45,19 +27,11 @@ public:
 
 private:
     void save(int number) {
-        const WindowSettings& w = gameState().window;
-        std::vector<unsigned char> pixels(static_cast<size_t>(w.width) * w.height * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, w.width, w.height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
         const std::string file = folder + "/frame-" + std::to_string(number) + ".png";
-        stbi_flip_vertically_on_write(1);
-        if (!stbi_write_png(file.c_str(), w.width, w.height, 3, pixels.data(), w.width * 3))
-            std::cout << "could not write " << file << std::endl;
+        if (!saveShot(file)) std::cout << "could not write " << file << std::endl;
         if (number == framesSaved) std::cout << "first frames saved" << std::endl;
     }
 
-    platform::Backend& beneath;
     std::string folder;
     int frame = 0;
 };

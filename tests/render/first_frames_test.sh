@@ -13,15 +13,8 @@ game=$1 shots=$3
 rm -rf "$shots"
 mkdir -p "$shots"
 export ALSOFT_DRIVERS=null
-# Two drawing threads of the software renderer are plenty for a few pictures
-# and keep the test cheap on a shared machine.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
-# The game's data without the intro film, which would only delay the start.
-data=$work/data
-mkdir -p "$data"
-for entry in "$2"/*; do
-    [ "$(basename "$entry")" = video ] || ln -s "$(cd "$(dirname "$entry")" && pwd)/$(basename "$entry")" "$data/"
-done
+few_drawing_threads
+data_without_film "$2"
 
 log=$work/game.log
 shots=$(cd "$shots" && pwd)

@@ -7,40 +7,24 @@
 #include <iostream>
 
 #include <GL/gl.h>
-#include <stb/stb_image_write.h>
 
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "gameplay/game_state.h"
 #include "gameplay/hud.h"
 #include "platform/platform.h"
 #include "render/renderer.h"
 #include "shell/game_loop.h"
+#include "tests/support/screen_shot.h"
 
+// The globals are built before the entry point as for the windowed game
+// (windowed_game.cpp, compiled in); this program runs the start-up itself.
 namespace {
 
-struct BeforeEntry {
-    BeforeEntry() {
-        WindowSettings& window = gameState().window;
-        window.fullscreen = false;
-        window.bufferObjectsSupported = true;
-        initialiseBeforeEntry();
-    }
-};
-
-const BeforeEntry beforeEntry;
-
 void save(const std::string& file) {
-    const WindowSettings& w = gameState().window;
-    std::vector<unsigned char> pixels(static_cast<size_t>(w.width) * w.height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, w.width, w.height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    stbi_flip_vertically_on_write(1);
-    if (stbi_write_png(file.c_str(), w.width, w.height, 3, pixels.data(), w.width * 3))
+    if (saveShot(file))
         std::cout << "saved " << file << std::endl;
     else
         std::cout << "could not write " << file << std::endl;

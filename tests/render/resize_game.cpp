@@ -11,28 +11,14 @@
 #include "gameplay/game_state.h"
 #include "gameplay/hud.h"
 #include "platform/platform.h"
+#include "tests/support/pass_through_backend.h"
 #include "tests/support/windowed_game.h"
 
 namespace {
 
-class WatchBackend final : public platform::Backend {
+class WatchBackend final : public PassThroughBackend {
 public:
-    explicit WatchBackend(platform::Backend& beneath) : beneath(beneath) {}
-
-    bool init() override { return beneath.init(); }
-    platform::VideoMode desktopMode() override { return beneath.desktopMode(); }
-    bool openWindow(int width, int height, platform::WindowMode mode) override {
-        return beneath.openWindow(width, height, mode);
-    }
-    double time() override { return beneath.time(); }
-    int key(int key) override { return beneath.key(key); }
-    void mousePosition(int& x, int& y) override { beneath.mousePosition(x, y); }
-    bool windowOpened() override { return beneath.windowOpened(); }
-    void* procAddress(const char* name) override { return beneath.procAddress(name); }
-    void terminate() override { beneath.terminate(); }
-    bool hasGraphics() override { return beneath.hasGraphics(); }
-    void framebufferSize(int& width, int& height) override { beneath.framebufferSize(width, height); }
-    void windowSize(int& width, int& height) override { beneath.windowSize(width, height); }
+    using PassThroughBackend::PassThroughBackend;
 
     void swapBuffers() override {
         beneath.swapBuffers();
@@ -56,7 +42,6 @@ public:
     }
 
 private:
-    platform::Backend& beneath;
     int width = 0, height = 0;
     double lastReveal = 0.0;
 };

@@ -12,45 +12,23 @@ own_display 1600x1200x24 || exit 1
 game=$1 shots=$3
 mkdir -p "$shots"
 export ALSOFT_DRIVERS=null
-
-# The game's data without the intro film, which would only delay the start.
-data=$work/data
-mkdir -p "$data"
-for entry in "$2"/*; do
-    [ "$(basename "$entry")" = video ] || ln -s "$(cd "$(dirname "$entry")" && pwd)/$(basename "$entry")" "$data/"
-done
+data_without_film "$2"
 
 log=$work/game.log
 start_game "$game" "$data" "$log" || exit 1
-
-# wait_for LINE: until the game prints it (whole line), for at most two minutes.
-wait_for() {
-    local waited=0
-    until grep -qxF -- "$1" "$log"; do
-        sleep 0.2; waited=$((waited + 1))
-        if [ $waited -gt 600 ]; then echo "FAIL: no line \"$1\""; tail -n 5 "$log"; return 1; fi
-    done
-}
 
 # try_size W H ROW V NAME: resizes the window, checks the picture, then clicks
 # the menu row at its height V (0 at the bottom, 1 at the top) and expects the
 # pointer NAME among those revealed.
 try_size() {
     local width=$1 height=$2 row=$3 v=$4 name=$5
-    xdotool windowsize "$GAME_WINDOW" "$width" "$height"
-    local waited=0 X Y WIDTH HEIGHT
-    while :; do
-        eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-        [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] && break
-        sleep 0.2; waited=$((waited + 1))
-        if [ $waited -gt 300 ]; then echo "FAIL: the window did not take ${width}x${height}"; FAILED=1; return; fi
-    done
+    resize_window "$width" "$height" || { FAILED=1; return; }
     # A few frames at the new size: the frame after the next buffer swap
     # already has it, the rest is margin for a slow machine.
     local frames_before
     frames_before=$(grep -c '^frame size' "$log")
     sleep 3
-    local x=$X y=$Y
+    local x=$WINDOW_X y=$WINDOW_Y waited
     local shot=$shots/resized-${width}x${height}.png
     import -window root -crop "${width}x${height}+${x}+${y}" +repage "$shot"
 
@@ -90,7 +68,7 @@ try_size() {
     fi
 }
 
-wait_for "frame size 1024 x 768" || exit 1
+wait_for_line "$log" "frame size 1024 x 768" || exit 1
 try_size 1280 1024 3 0.775 radio
 sleep 5.5   # the revealed pointers hide again after five seconds
 try_size 640 480 7 0.575 tv

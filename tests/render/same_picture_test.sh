@@ -11,12 +11,7 @@ open_work_folder
 own_display || exit 1
 game=$1 shots=$3
 mkdir -p "$shots"
-# The game's data without the intro film, which would only delay each start.
-data=$work/data
-mkdir -p "$data"
-for entry in "$2"/*; do
-    [ "$(basename "$entry")" = video ] || ln -s "$(cd "$(dirname "$entry")" && pwd)/$(basename "$entry")" "$data/"
-done
+data_without_film "$2"
 export ALSOFT_DRIVERS=null
 
 # shoot PLACEMENT LAMP PATH: the 30th frame at the placement as a picture.

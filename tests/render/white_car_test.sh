@@ -12,14 +12,8 @@ own_display || exit 1
 lamp_game=$1 game=$2 shots=$4
 mkdir -p "$shots"
 export ALSOFT_DRIVERS=null
-# Two drawing threads of the software renderer are plenty for a few pictures
-# and keep the test cheap on a shared machine.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
-data=$work/data
-mkdir -p "$data"
-for entry in "$3"/*; do
-    [ "$(basename "$entry")" = video ] || ln -s "$(cd "$(dirname "$entry")" && pwd)/$(basename "$entry")" "$data/"
-done
+few_drawing_threads
+data_without_film "$3"
 
 # shoot EXECUTABLE NAME: the standing car, white, menu closed.
 shoot() {

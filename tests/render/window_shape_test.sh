@@ -22,15 +22,8 @@ rm -rf "$shots"
 mkdir -p "$shots"
 shots=$(cd "$shots" && pwd)
 export ALSOFT_DRIVERS=null
-# Two drawing threads of the software renderer are plenty for a few pictures
-# and keep the test cheap on a shared machine.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
-# The game's data without the intro film, which would only delay each start.
-data=$work/data
-mkdir -p "$data"
-for entry in "$4"/*; do
-    [ "$(basename "$entry")" = video ] || ln -s "$(cd "$(dirname "$entry")" && pwd)/$(basename "$entry")" "$data/"
-done
+few_drawing_threads
+data_without_film "$4"
 
 sizes="1600x900 2560x1080 768x1024"
 
@@ -113,31 +106,18 @@ for screen in 1 2 3 4; do piece "end screen $screen" "end-$screen" monitor-score
 # ---- The 3-D view of the real game ------------------------------------------
 log=$work/game.log
 start_game "$game" "$data" "$log" || exit 1
-wait_for_frame_size() {
-    local waited=0
-    until grep -qxF "frame size $1 x $2" "$log"; do
-        sleep 0.2; waited=$((waited + 1))
-        if [ $waited -gt 600 ]; then echo "FAIL: the frame never took $1 x $2"; return 1; fi
-    done
-}
-wait_for_frame_size 1024 768 || exit 1
+wait_for_line "$log" "frame size 1024 x 768" || exit 1
 # The menu closed, so that the view is the room and the car alone.
 press Tab
 sleep 2
 
 # shoot W H: the window's picture at that size.
 shoot() {
-    local width=$1 height=$2 waited=0 X Y WIDTH HEIGHT
-    xdotool windowsize "$GAME_WINDOW" "$width" "$height"
-    while :; do
-        eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-        [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] && break
-        sleep 0.2; waited=$((waited + 1))
-        if [ $waited -gt 300 ]; then echo "FAIL: the window did not take ${width}x${height}"; return 1; fi
-    done
-    wait_for_frame_size "$width" "$height" || return 1
+    local width=$1 height=$2
+    resize_window "$width" "$height" || return 1
+    wait_for_line "$log" "frame size $width x $height" || return 1
     sleep 2
-    import -window root -crop "${width}x${height}+${X}+${Y}" +repage "$shots/view-${width}x${height}.png"
+    import -window root -crop "${width}x${height}+${WINDOW_X}+${WINDOW_Y}" +repage "$shots/view-${width}x${height}.png"
 }
 
 # check_view PICTURE WHAT: the picture fills the window, and its 4:3 middle

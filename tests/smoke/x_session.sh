@@ -116,3 +116,47 @@ own_display() {
     done
     export DISPLAY=":$(head -n 1 "$numbered")"
 }
+
+# data_without_film DATA_FOLDER: the game's data as links in $work/data (sets
+# $data), without the intro film, which would only delay each start. Needs
+# $work (open_work_folder).
+data_without_film() {
+    data=$work/data
+    mkdir -p "$data"
+    local entry
+    for entry in "$1"/*; do
+        [ "$(basename "$entry")" = video ] || ln -s "$(cd "$(dirname "$entry")" && pwd)/$(basename "$entry")" "$data/"
+    done
+}
+
+# few_drawing_threads: two drawing threads of the software renderer, unless
+# LP_NUM_THREADS says otherwise; plenty for a few pictures, and cheap on a
+# shared machine.
+few_drawing_threads() {
+    export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+}
+
+# wait_for_line LOG TEXT: until TEXT appears in LOG as a whole line, for at
+# most two minutes.
+wait_for_line() {
+    local log=$1 text=$2 waited=0
+    until grep -qxF -- "$text" "$log"; do
+        sleep 0.2; waited=$((waited + 1))
+        if [ $waited -gt 600 ]; then echo "FAIL: no line \"$text\""; tail -n 5 "$log"; return 1; fi
+    done
+}
+
+# resize_window WIDTH HEIGHT: resizes the game's window ($GAME_WINDOW) and
+# waits, at most a minute, until the window manager has given it that size;
+# sets WINDOW_X and WINDOW_Y to where it stands on the screen.
+resize_window() {
+    local width=$1 height=$2 waited=0 X Y WIDTH HEIGHT
+    xdotool windowsize "$GAME_WINDOW" "$width" "$height"
+    while :; do
+        eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+        [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] && break
+        sleep 0.2; waited=$((waited + 1))
+        if [ $waited -gt 300 ]; then echo "FAIL: the window did not take ${width}x${height}"; return 1; fi
+    done
+    WINDOW_X=$X WINDOW_Y=$Y
+}

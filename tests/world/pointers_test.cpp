@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,23 +15,12 @@
 #include "assets/level_file.h"
 #include "assets/mesh.h"
 #include "gameplay/hud.h"
+#include "tests/world/level_faces.h"
 #include "tests/world/world_data.h"
 
 namespace {
 
-struct V3 {
-    double x, y, z;
-};
-
-// The renderer's placement: translate, turn about y, then about z, then scale.
-V3 place(const SceneObject& o, V3 p) {
-    const double s = o.scale;
-    p = {p.x * s, p.y * s, p.z * s};
-    const double rz = o.rotationZ * M_PI / 180, ry = o.rotationY * M_PI / 180;
-    p = {p.x * std::cos(rz) - p.y * std::sin(rz), p.x * std::sin(rz) + p.y * std::cos(rz), p.z};
-    p = {p.x * std::cos(ry) + p.z * std::sin(ry), p.y, -p.x * std::sin(ry) + p.z * std::cos(ry)};
-    return {p.x + o.position[0], p.y + o.position[1], p.z + o.position[2]};
-}
+using levelfaces::V3;
 
 // The space an arrow sweeps as it spins: a vertical cylinder.
 struct Sweep {
@@ -60,7 +48,7 @@ std::vector<V3> betweenHeights(std::vector<V3> polygon, double low, double high)
 
 // Whether a triangle reaches into the sweep: its part between the sweep's
 // heights, seen from above, comes nearer the axis than the radius.
-bool reaches(const Sweep& s, const V3 (&triangle)[3]) {
+bool reaches(const Sweep& s, const std::array<V3, 3>& triangle) {
     const std::vector<V3> part = betweenHeights({triangle[0], triangle[1], triangle[2]}, s.bottom, s.top);
     if (part.empty()) return false;
     bool inside = part.size() >= 3;
@@ -96,15 +84,14 @@ TEST(Pointers, SweepTableCases) {
         {"a wall beyond the spin's reach", {{2.5, 0, -10}, {2.5, 30, -10}, {2.5, 0, 10}}, false},
         {"a slope that rises into the arrow's side", {{3, 0, -10}, {-3, 30, -10}, {3, 0, 10}}, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(reaches(s, c.triangle), c.reaches) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(reaches(s, std::to_array(c.triangle)), c.reaches) << c.what;
 }
 
 TEST(Pointers, EachIsLargeAndClearOfTheRoom) {
     const std::string& root = worldDataFolder();
     ASSERT_FALSE(root.empty());
-    std::ifstream in(root + "/levels/Level.txt", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const assets::LevelFile level = assets::parseLevelText(text);
+    const levelfaces::Level drawn = levelfaces::readLevel(root, true);
+    const assets::LevelFile& level = drawn.file;
 
     std::map<std::string, int> seen;
     std::vector<std::pair<std::string, Sweep>> sweeps;
@@ -129,21 +116,14 @@ TEST(Pointers, EachIsLargeAndClearOfTheRoom) {
     }
     for (const char* name : pointerNames) EXPECT_EQ(seen[name], 1) << "pointer " << name;
 
+    ASSERT_FALSE(drawn.faces.empty());
     std::map<std::string, std::vector<std::string>> touched;
-    for (int i = 0; i < level.opaqueEnd; ++i) {
-        const SceneObject& o = level.objects[i];
-        const Mesh mesh = loadMesh(root + "/models/" + level.modelNames[i]);
-        for (int t = 0; t + 2 < mesh.indexCount; t += 3) {
-            V3 triangle[3];
-            for (int k = 0; k < 3; ++k) {
-                const float* p = &mesh.positions[3 * mesh.indices[t + k]];
-                triangle[k] = place(o, {p[0], p[1], p[2]});
-            }
-            for (const auto& [name, sweep] : sweeps) {
-                if (!reaches(sweep, triangle)) continue;
-                std::vector<std::string>& by = touched[name];
-                if (std::find(by.begin(), by.end(), o.name) == by.end()) by.push_back(o.name);
-            }
+    for (const levelfaces::Face& f : drawn.faces) {
+        const std::string& object = level.objects[f.object].name;
+        for (const auto& [name, sweep] : sweeps) {
+            if (!reaches(sweep, f.corners)) continue;
+            std::vector<std::string>& by = touched[name];
+            if (std::find(by.begin(), by.end(), object) == by.end()) by.push_back(object);
         }
     }
     for (const auto& [name, objects] : touched)

@@ -7,12 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -20,18 +17,14 @@
 #include <tuple>
 #include <vector>
 
-#include "assets/level_file.h"
-#include "assets/mesh.h"
+#include "tests/world/level_faces.h"
 #include "tests/world/world_data.h"
 
 namespace {
 
-struct V3 {
-    double x, y, z;
-};
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+using levelfaces::Face;
+using levelfaces::Level;
+using levelfaces::V3;
 
 struct P2 {
     double u, v;
@@ -68,14 +61,6 @@ Polygon clipTo(Polygon subject, const Polygon& clip) {
     return subject;
 }
 
-// A face of the level in world coordinates, by the plane it lies in.
-struct Face {
-    int object;
-    std::array<V3, 3> corners;
-    V3 normal;  // unit
-    double offset;
-};
-
 // The plane's key: its normal and distance from the origin, rounded. Faces in
 // one plane can round to neighbouring distances, so neighbours are compared too.
 using PlaneKey = std::tuple<long, long, long, long>;
@@ -93,45 +78,6 @@ Polygon flatten(const Face& f) {
     for (const V3& c : f.corners) p.push_back({dot(c, u), dot(c, v)});
     if (cross2(p[0], p[1], p[2]) < 0) std::swap(p[1], p[2]);
     return p;
-}
-
-// The renderer's placement: translate, turn about y, then about z, then scale.
-V3 place(const SceneObject& o, V3 p) {
-    const double s = o.scale;
-    p = {p.x * s, p.y * s, p.z * s};
-    const double rz = o.rotationZ * M_PI / 180, ry = o.rotationY * M_PI / 180;
-    p = {p.x * std::cos(rz) - p.y * std::sin(rz), p.x * std::sin(rz) + p.y * std::cos(rz), p.z};
-    p = {p.x * std::cos(ry) + p.z * std::sin(ry), p.y, -p.x * std::sin(ry) + p.z * std::cos(ry)};
-    return {p.x + o.position[0], p.y + o.position[1], p.z + o.position[2]};
-}
-
-struct Level {
-    assets::LevelFile file;
-    std::vector<Face> faces;
-};
-
-Level readOpaqueFaces(const std::string& root) {
-    std::ifstream in(root + "/levels/Level.txt", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Level level{assets::parseLevelText(text), {}};
-    for (int i = 0; i < level.file.opaqueEnd; ++i) {
-        const SceneObject& o = level.file.objects[i];
-        const Mesh mesh = loadMesh(root + "/models/" + level.file.modelNames[i]);
-        for (int t = 0; t + 2 < mesh.indexCount; t += 3) {
-            Face f{i, {}, {}, 0};
-            for (int k = 0; k < 3; ++k) {
-                const float* p = &mesh.positions[3 * mesh.indices[t + k]];
-                f.corners[k] = place(o, {p[0], p[1], p[2]});
-            }
-            const V3 n = cross(f.corners[1] - f.corners[0], f.corners[2] - f.corners[0]);
-            const double length = std::sqrt(dot(n, n));
-            if (!(length > 1e-9)) continue;
-            f.normal = {n.x / length, n.y / length, n.z / length};
-            f.offset = dot(f.normal, f.corners[0]);
-            level.faces.push_back(f);
-        }
-    }
-    return level;
 }
 
 bool shareACorner(const Face& a, const Face& b) {
@@ -211,7 +157,7 @@ std::map<std::pair<std::string, std::string>, double> sharedPlanes(const Level& 
 TEST(WorldSurfaces, EverySurfaceHasItsPlaneToItself) {
     const std::string& root = worldDataFolder();
     ASSERT_FALSE(root.empty());
-    const Level level = readOpaqueFaces(root);
+    const Level level = levelfaces::readLevel(root, true);
     for (const auto& [names, overlap] : sharedPlanes(level, 0.01, true))
         // The whole cup and its shards stand in one place and are never shown together.
         if (names != std::pair<std::string, std::string>{"obj_textures/cup_1br_CompleteMap.tga",
@@ -246,7 +192,7 @@ bool closesTheView(const std::string& texture) {
 TEST(WorldSurfaces, TheRoomsClosingSurfacesShareNoPlaneWithAnotherObject) {
     const std::string& root = worldDataFolder();
     ASSERT_FALSE(root.empty());
-    const Level level = readOpaqueFaces(root);
+    const Level level = levelfaces::readLevel(root, true);
     ASSERT_GT(level.faces.size(), 1000u);
     int closing = 0;
     for (int i = 0; i < level.file.opaqueEnd; ++i) closing += closesTheView(level.file.textureNames[i]);
