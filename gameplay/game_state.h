@@ -61,7 +61,7 @@ struct CarState {
     int drivingInput = NoInput;
     bool fallingMode = true;
     // The body's pitch over the wheels as last drawn (degrees), which the
-    // next frame's shadow volume follows. Written by the drawing.
+    // next frame's shadow volume follows (gameplay/body_tilt.h).
     float bodyTilt = 0.0f;
 };
 

@@ -6,8 +6,6 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
-#include <cmath>
 #include <iostream>
 
 #include "assets/assets.h"
@@ -21,10 +19,7 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr float carScale = 0.8f;
-constexpr float frontLeftWheelZ = -9.654f;
-constexpr float tiltLimit = 46.0f;
 
 struct CarPartSpec {
     std::array<double, 3> position;
@@ -40,12 +35,6 @@ constexpr CarPartSpec carParts[CarPartCount] = {
     {{5.407, 1.233, 0}, RearRightWheelSlot},
     {{0, 0, 0}, GlassSlot},
 };
-
-float updateBodyTilt() {
-    CarState& car = gameState().car;
-    car.bodyTilt = computeBodyTilt(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]);
-    return car.bodyTilt;
-}
 
 int partSlot(const SceneObject& part) { return part.texture(); }
 
@@ -73,12 +62,6 @@ bool loadModelTexture(const ModelTextureFile& file) {
     const bool loaded = loadTextureFile(file.path);
     if (!loaded) std::cout << file.failureMessage << std::endl;
     return loaded;
-}
-
-float computeBodyTilt(float frontLeftHeight, float rearLeftHeight) {
-    const double tilt =
-        -std::atan((frontLeftHeight - rearLeftHeight) / (carScale * frontLeftWheelZ)) * 180.0 / pi;
-    return std::clamp(static_cast<float>(tilt), -tiltLimit, tiltLimit);
 }
 
 void loadCarModel() {
@@ -118,9 +101,9 @@ void drawModelPart(const SceneObject& part, int slot) {
 }
 
 void drawCar() {
-    const float tilt = updateBodyTilt();
     if (!platform::hasGraphics()) return;
     const GameState& g = gameState();
+    const float tilt = g.car.bodyTilt;
     const CarModel& model = carModel();
 
     // The rig goes straight onto the modelview and stays there for the pass;
@@ -161,9 +144,9 @@ void drawCar() {
 }
 
 void drawCarGlass() {
-    const float tilt = updateBodyTilt();
     if (!platform::hasGraphics()) return;
     const GameState& g = gameState();
+    const float tilt = g.car.bodyTilt;
     const bool transparency = g.render.transparency;
     // Blended, the glass writes no depth: priming it would do nothing.
     if (transparency && depthOnly()) return;

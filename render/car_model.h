@@ -1,5 +1,5 @@
 // Car and cat-paw models: the shared texture set addressed by slot, the car's
-// parts, the body tilt the shadow code reads back, and the one routine that
+// parts, and the one routine that
 // draws a model part. Depends on assets (SceneObject, Mesh).
 #pragma once
 
@@ -63,10 +63,6 @@ struct CarModel {
 };
 
 CarModel& carModel();
-
-// Degrees about x from the front-left and rear-left wheel heights, clamped to
-// [-46, 46]; a positive tilt lifts the front.
-float computeBodyTilt(float frontLeftHeight, float rearLeftHeight);
 
 // Binds the slot's texture and draws the part's triangles; the positions
 // double as normals (GL_NORMALIZE makes them unit length).

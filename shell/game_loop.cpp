@@ -12,6 +12,7 @@
 #include "audio/sound_bank.h"
 #include "collision/collision.h"
 #include "contract/object_names.h"
+#include "gameplay/body_tilt.h"
 #include "gameplay/car_motion.h"
 #include "gameplay/frame_timing.h"
 #include "gameplay/game_state.h"
@@ -200,6 +201,7 @@ bool runFrame() {
     // (pointer hiding, the menu after a reward, the score pulse).
     followWindowSize();
     buildShadowVolume();
+    tiltBody(g.car);
     renderFrame();
     platform::swapBuffers();  // the key and mouse callbacks run in here
     frameTimingStep();
