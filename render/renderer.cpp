@@ -33,13 +33,11 @@ constexpr float lampMarker[4][3] = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 
 // it elsewhere. The paw clears the depth buffer itself, so it stays out of the
 // priming pass.
 void drawScenePasses() {
-    PawEvent& paw = gameState().paw;
-    const bool pawVisible = paw.visible;
+    const bool pawVisible = gameState().paw.visible;
 
-    paw.visible = false;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     beginDepthPriming();
-    drawScene(true);
+    drawScene(true, false);
     endDepthPriming();
 
     drawShadowVolumes();
@@ -55,21 +53,19 @@ void drawScenePasses() {
     // shadowed pass is confined to the volume's rectangle, and left out when
     // no volume reaches the screen.
     glStencilFunc(GL_NOTEQUAL, 0, ~0u);
-    paw.visible = pawVisible;
     glDisable(GL_LIGHT0);
     if (plainFramePath()) {
-        drawScene(false);
+        drawScene(false, pawVisible);
     } else if (const ScreenRect shadow = shadowVolumeRect(); !shadow.empty()) {
         narrowPass(shadow);
-        drawScene(false);
+        drawScene(false, pawVisible);
         widenPass();
     }
 
     glStencilFunc(GL_EQUAL, 0, ~0u);
-    paw.visible = pawVisible;
     glEnable(GL_LIGHT0);
     if (depthFinished) glDepthMask(GL_FALSE);
-    drawScene(true);
+    drawScene(true, pawVisible);
     glDepthMask(GL_TRUE);
 
     glDepthFunc(GL_LESS);

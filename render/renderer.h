@@ -26,7 +26,9 @@ void buildShadowVolume();
 void renderFrame();   // the passes, the HUD and the projection reset; not the swap
 
 // The pieces of a frame.
-void drawScene(bool lit);
+// The paw is drawn only when asked for: never in the depth priming, since it
+// clears the depth buffer itself.
+void drawScene(bool lit, bool withPaw);
 void drawShadowVolumes();
 void cullSceneObjects();
 void placeLamp();

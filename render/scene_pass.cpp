@@ -210,7 +210,7 @@ void drainErrors() {
 
 }  // namespace
 
-void drawScene(bool lit) {
+void drawScene(bool lit, bool withPaw) {
     if (!platform::hasGraphics()) return;
     const GameState& g = gameState();
     const RenderSettings& r = g.render;
@@ -254,7 +254,7 @@ void drawScene(bool lit) {
 
     glPushMatrix();
         drawCarGlass();
-        if (g.paw.visible) drawPaw();
+        if (withPaw) drawPaw();
     glPopMatrix();
 
     glDisable(GL_LIGHTING);
