@@ -48,13 +48,25 @@ bool sphereInFrustum(const FrustumPlanes& planes, float x, float y, float z, flo
     return inside;
 }
 
-void markObjectsInView(const FrustumPlanes& planes, std::vector<SceneObject>& objects) {
+void markObjectsInView(const FrustumPlanes& planes, const std::vector<SceneObject>& objects, ObjectsInView& inView) {
+    inView.resize(objects.size());
     // The sphere ignores the object's own rotation and scale: centre at its
     // origin, radius the unscaled per-axis extent of its mesh.
-    for (SceneObject& object : objects)
-        object.inView = sphereInFrustum(planes, static_cast<float>(object.position[0]),
-                                        static_cast<float>(object.position[1]),
-                                        static_cast<float>(object.position[2]), object.mesh.extent);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const SceneObject& object = objects[i];
+        inView[i] = sphereInFrustum(planes, static_cast<float>(object.position[0]),
+                                    static_cast<float>(object.position[1]), static_cast<float>(object.position[2]),
+                                    object.mesh.extent);
+    }
+}
+
+bool objectInView(const ObjectsInView& inView, bool culling, size_t index) {
+    return !culling || index >= inView.size() || inView[index] != 0;
+}
+
+ObjectsInView& sceneObjectsInView() {
+    static ObjectsInView inView;
+    return inView;
 }
 
 void cullSceneObjects() {
@@ -62,5 +74,5 @@ void cullSceneObjects() {
     std::array<float, 16> projection{}, modelview{};
     glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
-    markObjectsInView(frustumPlanes(multiplyColumnMajor(projection, modelview)), gameObjects());
+    markObjectsInView(frustumPlanes(multiplyColumnMajor(projection, modelview)), gameObjects(), sceneObjectsInView());
 }

@@ -30,6 +30,8 @@ void renderFrame();   // the passes, the HUD and the projection reset; not the s
 // clears the depth buffer itself.
 void drawScene(bool lit, bool withPaw);
 void drawShadowVolumes();
+// Culls the game's objects against the current matrices into the renderer's
+// own list (frustum.h), which the scene pass then reads.
 void cullSceneObjects();
 void placeLamp();
 void setFadeMaterial(float alpha);

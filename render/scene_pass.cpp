@@ -18,6 +18,7 @@
 #include "missions/missions.h"
 #include "platform/platform.h"
 #include "render/frame_path.h"
+#include "render/frustum.h"
 #include "render/materials.h"
 #include "render/renderer.h"
 #include "render/scene_buffers.h"
@@ -57,6 +58,7 @@ struct PassSettings {
     // Only depth counts (see depthOnly). Never while a display list records:
     // the list is replayed in the passes that draw colour too.
     bool depthOnly;
+    bool culling;  // the renderer's last cull decides which objects are drawn
 };
 
 // The object's own placement on top of the world placement.
@@ -143,6 +145,7 @@ void drawObject(const SceneObject& object, int i, const PassSettings& pass, cons
 // Nothing is sorted by distance.
 void submitObjects(const PassSettings& pass) {
     const std::vector<SceneObject>& objects = gameObjects();
+    const ObjectsInView& inView = sceneObjectsInView();
     const std::vector<uint32_t>& ids = textureIds();
     const GroupBounds bounds = groupBounds();
     const int count = static_cast<int>(objects.size());
@@ -166,7 +169,8 @@ void submitObjects(const PassSettings& pass) {
             glBlendFunc(GL_ONE, GL_ONE);
         }
         const SceneObject& object = objects[i];
-        if (object.visible && object.inView) drawObject(object, i, pass, ids);
+        if (object.visible && objectInView(inView, pass.culling, static_cast<size_t>(i)))
+            drawObject(object, i, pass, ids);
         if (!pass.lit && i == 0) glDisable(GL_LIGHT0);
     }
     if (pass.transparency) {
@@ -183,7 +187,7 @@ void drawLevelObjects(bool lit) {
     const ScreenRect* confinedTo = r.useDisplayLists ? nullptr : passScissor();
     const bool bufferObjects = r.useBufferObjects && sceneBuffersUsable(count);
     const PassSettings pass{lit, r.wireframe, r.transparency, bufferObjects, confinedTo,
-                            depthOnly() && !r.useDisplayLists};
+                            depthOnly() && !r.useDisplayLists, r.frustumCulling};
 
     if (!r.rebuildDisplayList) {
         if (sceneList != 0) glCallList(sceneList);

@@ -219,7 +219,6 @@ void keyCallback(int key, int action) {
         break;
     case platform::keyF(8):
         if (r.frustumCulling) {
-            for (SceneObject& object : gameObjects()) object.inView = true;
             r.frustumCulling = false;
             std::cout << "Frustum Culling deactivated." << std::endl;
         } else {
