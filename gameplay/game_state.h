@@ -126,7 +126,6 @@ struct RenderSettings {
     MipmapMode mipmapMode = MipmapMode::Nearest;
     bool useBufferObjects = false;
     bool useDisplayLists = false;
-    bool rebuildDisplayList = true;
     bool frustumCulling = false;
     bool wireframe = false;
     bool transparency = true;

@@ -54,6 +54,9 @@ void applyViewport();
 void applyBrightness();
 void applyPolygonMode(bool wireframe);
 void deleteSceneDisplayList();
+// Asks for the level's display list to be recorded afresh by the next pass
+// that uses it (the F7 key).
+void rebuildSceneDisplayList();
 
 // Shutdown.
 void deleteSceneBuffers();

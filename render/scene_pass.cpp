@@ -28,6 +28,9 @@ namespace {
 
 // Name of the recorded level list; 0 until the display-list path records one.
 GLuint sceneList = 0;
+// Until the display-list path has recorded the list, and again whenever the
+// shell asks (the F7 key), every pass submits the objects itself.
+bool sceneListWanted = true;
 
 // The twelve edges of the unit cube, as pairs of corners (bit 0 x, bit 1 y, bit 2 z).
 constexpr int cubeEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
@@ -181,7 +184,7 @@ void submitObjects(const PassSettings& pass) {
 }
 
 void drawLevelObjects(bool lit) {
-    RenderSettings& r = gameState().render;
+    const RenderSettings& r = gameState().render;
     const int count = static_cast<int>(gameObjects().size());
     // A recorded list must hold every object: it is replayed in every pass.
     const ScreenRect* confinedTo = r.useDisplayLists ? nullptr : passScissor();
@@ -189,7 +192,7 @@ void drawLevelObjects(bool lit) {
     const PassSettings pass{lit, r.wireframe, r.transparency, bufferObjects, confinedTo,
                             depthOnly() && !r.useDisplayLists, r.frustumCulling};
 
-    if (!r.rebuildDisplayList) {
+    if (!sceneListWanted) {
         if (sceneList != 0) glCallList(sceneList);
         return;
     }
@@ -203,7 +206,7 @@ void drawLevelObjects(bool lit) {
     submitObjects(pass);
     if (r.useDisplayLists) {
         glEndList();
-        r.rebuildDisplayList = false;
+        sceneListWanted = false;
     }
 }
 
@@ -269,6 +272,8 @@ void drawScene(bool lit, bool withPaw) {
 
     drainErrors();
 }
+
+void rebuildSceneDisplayList() { sceneListWanted = true; }
 
 void deleteSceneDisplayList() {
     if (sceneList == 0 || !platform::hasGraphics()) return;

@@ -214,7 +214,7 @@ void keyCallback(int key, int action) {
             std::cout << "DEBUG: Displaylists activated. (Causes problems with animated mission objects.)"
                       << std::endl;
         }
-        r.rebuildDisplayList = true;
+        rebuildSceneDisplayList();
         g.timing.calibrating = true;
         break;
     case platform::keyF(8):
