@@ -149,7 +149,6 @@ void drawFixtureOverlay(const Hud& h) {
 }  // namespace
 
 void drawHud() {
-    updateHud(gameObjects(), platform::getTime());
     if (!platform::hasGraphics()) return;
     glDisable(GL_LIGHTING);
     drawHudOverlay();

@@ -7,7 +7,6 @@
 #include <GL/gl.h>
 
 #include "gameplay/game_state.h"
-#include "gameplay/hud.h"
 #include "platform/platform.h"
 #include "render/frame_path.h"
 #include "render/lamp.h"
@@ -149,11 +148,8 @@ void installFrameProjection() {
     glMatrixMode(GL_MODELVIEW);
 }
 
-void renderFrame() {
-    if (!platform::hasGraphics()) {
-        updateHud(gameObjects(), platform::getTime());
-        return;
-    }
+void drawFrameScene() {
+    if (!platform::hasGraphics()) return;
     glStencilMask(~0u);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -167,7 +163,9 @@ void renderFrame() {
         callShadowVolumeList();
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
+}
 
+void drawFrameHud() {
     drawHud();
 
     // The first frame is drawn through the start-up frustum: its far plane

@@ -19,11 +19,12 @@ void createSceneBuffers();
 // Before the entry point: the car-side shadow casters (needs no context).
 void loadCarShadowCasters();
 
-// Every frame, in this order. Both are safe without a context: renderFrame
-// then only runs the HUD's bookkeeping (pointer hiding, score pulse, reward
-// announcement, end screen), which is game logic and must run headless too.
+// Every frame, in this order, with the game layer's steps between them (the
+// body tilt before the scene, the HUD's rules before the HUD). Without a
+// context they draw nothing.
 void buildShadowVolume();
-void renderFrame();   // the passes, the HUD and the projection reset; not the swap
+void drawFrameScene();   // the passes and the shadow volumes' wireframe
+void drawFrameHud();     // the HUD, the projection reset and the first frame's cover; not the swap
 
 // The pieces of a frame.
 // The paw is drawn only when asked for: never in the depth priming, since it
@@ -38,6 +39,8 @@ void setFadeMaterial(float alpha);
 void drawCar();
 void drawCarGlass();
 void drawPaw();
+// The 2-D layer alone, then the 3-D projection again (the HUD layout test
+// draws it over a black frame).
 void drawHud();
 void drawHudOverlay();
 void drawMissionMenu();

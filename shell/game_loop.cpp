@@ -197,12 +197,16 @@ bool runFrame() {
     commitMove(moveStep(static_cast<float>(g.timing.frameFactor)));
     pawStep();
     gameClockStep();
-    // Without a window these draw nothing but still keep the HUD's own clock
-    // (pointer hiding, the menu after a reward, the score pulse).
+    // The game layer's steps between the drawing ones run with or without a
+    // window: the HUD's rules (pointer hiding, the menu after a reward, the
+    // score pulse) come after the scene is drawn and before the HUD, whose
+    // clock they read.
     followWindowSize();
     buildShadowVolume();
     tiltBody(g.car);
-    renderFrame();
+    drawFrameScene();
+    updateHud(gameObjects(), platform::getTime());
+    drawFrameHud();
     platform::swapBuffers();  // the key and mouse callbacks run in here
     frameTimingStep();
     return platform::getKey(platform::KeyEsc) == platform::Release && platform::windowOpened() && exitSignal() == 0;

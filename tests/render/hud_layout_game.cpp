@@ -77,6 +77,7 @@ void shoot(const std::string& folder, const std::string& name, const std::functi
     // The colour the scene pass leaves behind (the lamp marker's), which
     // tints every picture but the end screens.
     glColor3f(1.0f, 1.0f, 0.5f);
+    updateHud(gameObjects(), platform::getTime());
     drawHud();
     save(folder + "/" + name + ".png");
 }
