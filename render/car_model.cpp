@@ -1,6 +1,6 @@
 // The car: its six parts loaded once, drawn first in every scene pass inside
 // the camera's view transform (which stays on the modelview for the rest of
-// the pass), and its glass drawn after the level. Depends on the game state,
+// the pass), and its glass drawn after the level. Depends on the frame view,
 // the view chain (gameplay/camera.h), the materials, asset loading and OpenGL.
 #include "render/car_model.h"
 
@@ -9,11 +9,11 @@
 #include <iostream>
 
 #include "assets/assets.h"
-#include "gameplay/camera.h"
-#include "gameplay/game_state.h"
+#include "gameplay/view_chain.h"
 #include "platform/platform.h"
 #include "render/frame_path.h"
 #include "render/materials.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 #include "render/view_chain_gl.h"
 
@@ -100,9 +100,9 @@ void drawModelPart(const SceneObject& part, int slot) {
     if (!textured) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
-void drawCar() {
+void drawCar(const FrameView& frame) {
     if (!platform::hasGraphics()) return;
-    const GameState& g = gameState();
+    const GameState& g = frame.game;
     const float tilt = g.car.bodyTilt;
     const CarModel& model = carModel();
 
@@ -143,9 +143,9 @@ void drawCar() {
     if (cullBackFaces) glDisable(GL_CULL_FACE);
 }
 
-void drawCarGlass() {
+void drawCarGlass(const FrameView& frame) {
     if (!platform::hasGraphics()) return;
-    const GameState& g = gameState();
+    const GameState& g = frame.game;
     const float tilt = g.car.bodyTilt;
     const bool transparency = g.render.transparency;
     // Blended, the glass writes no depth: priming it would do nothing.

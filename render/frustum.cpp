@@ -7,9 +7,8 @@
 
 #include <cmath>
 
-#include "gameplay/game_state.h"
 #include "platform/platform.h"
-#include "render/renderer.h"
+#include "render/render_local.h"
 
 std::array<float, 16> multiplyColumnMajor(const std::array<float, 16>& p, const std::array<float, 16>& m) {
     std::array<float, 16> out{};
@@ -69,10 +68,10 @@ ObjectsInView& sceneObjectsInView() {
     return inView;
 }
 
-void cullSceneObjects() {
+void cullSceneObjects(const std::vector<SceneObject>& objects) {
     if (!platform::hasGraphics()) return;
     std::array<float, 16> projection{}, modelview{};
     glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
-    markObjectsInView(frustumPlanes(multiplyColumnMajor(projection, modelview)), gameObjects(), sceneObjectsInView());
+    markObjectsInView(frustumPlanes(multiplyColumnMajor(projection, modelview)), objects, sceneObjectsInView());
 }

@@ -4,8 +4,8 @@
 // with its marks and cursor. In a window that is not 4:3 every piece but the
 // menu keeps its proportions, pinned to its corner or to the middle; the menu
 // and its click bands keep their own rule. Ends by restoring the 3-D
-// projection. Depends on the HUD record (with the mouse) and textures, the
-// game state, the game's object list and OpenGL.
+// projection. Depends on the frame view (the HUD record with the mouse, the
+// window and the clock), the HUD textures and OpenGL.
 //
 // No texture environment is set: every picture is modulated by the current
 // colour, which the scene pass leaves at the lamp marker's (1, 1, 0.5); only
@@ -14,10 +14,9 @@
 
 #include <algorithm>
 
-#include "gameplay/game_state.h"
-#include "gameplay/hud.h"
 #include "platform/platform.h"
 #include "render/hud_textures.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 #include "render/screen_shape.h"
 
@@ -33,8 +32,7 @@ constexpr HudAnchor middle{0.5f, 0.5f};
 // `anchor` in this one. At 4:3 the matrix is left alone, so the pixels are
 // exactly those of the layout itself.
 template <typename Piece>
-void anchored(const HudAnchor& anchor, Piece&& piece) {
-    const WindowSettings& w = gameState().window;
+void anchored(const WindowSettings& w, const HudAnchor& anchor, Piece&& piece) {
     const HudScale scale = hudScale(w.width, w.height);
     if (scale.x == 1.0f && scale.y == 1.0f) {
         piece();
@@ -148,37 +146,38 @@ void drawFixtureOverlay(const Hud& h) {
 
 }  // namespace
 
-void drawHud() {
+void drawHud(const FrameView& frame) {
     if (!platform::hasGraphics()) return;
     glDisable(GL_LIGHTING);
-    drawHudOverlay();
-    if (hud().missionMenu) drawMissionMenu();
+    drawHudOverlay(frame);
+    if (frame.hud.missionMenu) drawMissionMenu(frame);
     glEnable(GL_LIGHTING);
-    installFrameProjection();
+    installFrameProjection(frame.game.window);
 }
 
-void drawHudOverlay() {
+void drawHudOverlay(const FrameView& frame) {
     if (!platform::hasGraphics()) return;
-    const Hud& h = hud();
+    const Hud& h = frame.hud;
+    const WindowSettings& w = frame.game.window;
     beginOrthoLayer();
-    anchored(lowerRight, [&] { drawHeartMonitor(h, gameState().clock.stage); });
-    anchored(lowerLeft, [&] {
+    anchored(w, lowerRight, [&] { drawHeartMonitor(h, frame.game.clock.stage); });
+    anchored(w, lowerLeft, [&] {
         drawCarriedItems(h);
         drawScore(h);
     });
-    if (h.fpsVisible) anchored(upperLeft, [&] { drawFrameRate(h); });
-    anchored(middle, [&] { drawFixtureOverlay(h); });
-    if (h.helpScreen) anchored(middle, [] { picture(HelpScreenSlot, 0.01f, 0.99f, 0.1f, 0.99f, 0.001f); });
+    if (h.fpsVisible) anchored(w, upperLeft, [&] { drawFrameRate(h); });
+    anchored(w, middle, [&] { drawFixtureOverlay(h); });
+    if (h.helpScreen) anchored(w, middle, [] { picture(HelpScreenSlot, 0.01f, 0.99f, 0.1f, 0.99f, 0.001f); });
     if (h.endScreen >= 1 && h.endScreen <= 4) {
         glColor3f(1, 1, 1);
-        anchored(middle, [&] { picture(EndScreenSlot + h.endScreen, 0, 1, 0, 1, 0); });
+        anchored(w, middle, [&] { picture(EndScreenSlot + h.endScreen, 0, 1, 0, 1, 0); });
     }
     endOrthoLayer();
 }
 
-void drawMissionMenu() {
+void drawMissionMenu(const FrameView& frame) {
     if (!platform::hasGraphics()) return;
-    const Hud& h = hud();
+    const Hud& h = frame.hud;
     beginOrthoLayer();
     glPushMatrix();
         glScalef(static_cast<float>(h.menuScale), 1, 1);
@@ -199,7 +198,7 @@ void drawMissionMenu() {
         }
     glPopMatrix();
     // The cursor is not scaled with the menu.
-    const MouseState& mouse = mouseState();
+    const MouseState& mouse = frame.mouse;
     const float u = static_cast<float>(mouse.u), v = static_cast<float>(mouse.v);
     picture(CursorSlot, u - 0.01f, u + 0.01f, v - 0.01f, v + 0.01f, 0.001f);
     endOrthoLayer();

@@ -1,14 +1,14 @@
 // The loading picture, shown once right after the window opens and kept until
 // the first whole game frame replaces it. Depends on the game state (window
-// size), asset texture loading, the platform layer (swap) and OpenGL.
+// size, passed in), asset texture loading, the platform layer (swap) and OpenGL.
 #include <GL/gl.h>
 
 #include <iostream>
 
 #include "assets/assets.h"
 #include "contract/screen_files.h"
-#include "gameplay/game_state.h"
 #include "platform/platform.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 
 namespace {
@@ -16,8 +16,7 @@ namespace {
 GLuint loadingTexture = 0;
 
 // The picture on the projection matrix as it stands (the unit square).
-void loadingPicture() {
-    const WindowSettings& w = gameState().window;
+void loadingPicture(const WindowSettings& w) {
     // A window wider than 4:3 shows the picture narrowed to 4:3 near the centre.
     const float a = static_cast<float>(w.height * 4) / static_cast<float>(w.width * 3);
     glPushMatrix();
@@ -35,7 +34,7 @@ void loadingPicture() {
 
 }  // namespace
 
-void drawLoadingScreen() {
+void drawLoadingScreen(const WindowSettings& window) {
     if (!platform::hasGraphics()) {
         // Decoded all the same, so the console reads as in a window.
         if (!loadTextureFile(names::loadingPicture)) std::cout << "Error reading texture." << std::endl;
@@ -52,11 +51,11 @@ void drawLoadingScreen() {
     glOrtho(0, 1, 0, 1, -1, 1);
     glEnable(GL_TEXTURE_2D);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    loadingPicture();
+    loadingPicture(window);
     platform::swapBuffers();
 }
 
-void coverWithLoadingPicture() {
+void coverWithLoadingPicture(const WindowSettings& window) {
     if (!platform::hasGraphics()) return;
     GLfloat clearColour[4] = {0, 0, 0, 0};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
@@ -74,7 +73,7 @@ void coverWithLoadingPicture() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 1, 0, 1, -1, 1);
-    loadingPicture();
+    loadingPicture(window);
     glMatrixMode(GL_MODELVIEW);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);

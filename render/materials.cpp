@@ -5,7 +5,7 @@
 #include <GL/gl.h>
 
 #include "platform/platform.h"
-#include "render/renderer.h"
+#include "render/render_local.h"
 
 Material fadeMaterial(float alpha) {
     Material fade = CarMaterial;

@@ -1,6 +1,6 @@
 // The cat's paw: loading its thirteen parts and textures, and drawing the
-// four-step motion trail through the accumulation buffer. Depends on the game
-// state (paw event and camera), the model texture set, the materials, asset
+// four-step motion trail through the accumulation buffer. Depends on the frame
+// view (paw event and camera), the model texture set, the materials, asset
 // loading and OpenGL.
 #include "render/paw_model.h"
 
@@ -12,11 +12,12 @@
 
 #include "assets/assets.h"
 #include "contract/model_files.h"
-#include "gameplay/game_state.h"
+#include "gameplay/game_records.h"
 #include "platform/platform.h"
 #include "render/car_model.h"
 #include "render/frame_path.h"
 #include "render/materials.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 
 namespace {
@@ -233,9 +234,9 @@ void loadPawModel() {
     for (const ModelTextureFile& file : pawTextureFiles) loadModelTexture(file);
 }
 
-void drawPaw() {
+void drawPaw(const FrameView& frame) {
     if (!platform::hasGraphics()) return;
-    const GameState& g = gameState();
+    const GameState& g = frame.game;
     const PawModel& model = pawModel();
     if (static_cast<int>(model.parts.size()) < PawPartCount) return;
     const CameraState& cam = g.camera;

@@ -1,15 +1,15 @@
 // Renderer set-up and the frame: the one-time OpenGL state, the lamp (LIGHT0),
 // brightness, the two projections and the order of the drawing steps of one
-// frame. Depends on the game state, the shadow volume, the scene pass, the
+// frame. Depends on the frame view, the shadow volume, the scene pass, the
 // HUD and OpenGL.
 #include "render/renderer.h"
 
 #include <GL/gl.h>
 
-#include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/frame_path.h"
 #include "render/lamp.h"
+#include "render/render_local.h"
 #include "render/screen_shape.h"
 #include "render/shadow_volume.h"
 
@@ -31,12 +31,12 @@ constexpr float lampMarker[4][3] = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 
 // again twice: without LIGHT0 where the stencil count says "in shadow", with
 // it elsewhere. The paw clears the depth buffer itself, so it stays out of the
 // priming pass.
-void drawScenePasses() {
-    const bool pawVisible = gameState().paw.visible;
+void drawScenePasses(const FrameView& frame) {
+    const bool pawVisible = frame.game.paw.visible;
 
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     beginDepthPriming();
-    drawScene(true, false);
+    drawScene(frame, true, false);
     endDepthPriming();
 
     drawShadowVolumes();
@@ -54,17 +54,17 @@ void drawScenePasses() {
     glStencilFunc(GL_NOTEQUAL, 0, ~0u);
     glDisable(GL_LIGHT0);
     if (plainFramePath()) {
-        drawScene(false, pawVisible);
+        drawScene(frame, false, pawVisible);
     } else if (const ScreenRect shadow = shadowVolumeRect(); !shadow.empty()) {
         narrowPass(shadow);
-        drawScene(false, pawVisible);
+        drawScene(frame, false, pawVisible);
         widenPass();
     }
 
     glStencilFunc(GL_EQUAL, 0, ~0u);
     glEnable(GL_LIGHT0);
     if (depthFinished) glDepthMask(GL_FALSE);
-    drawScene(true, pawVisible);
+    drawScene(frame, true, pawVisible);
     glDepthMask(GL_TRUE);
 
     glDepthFunc(GL_LESS);
@@ -73,7 +73,7 @@ void drawScenePasses() {
 
 }  // namespace
 
-void initRenderer() {
+void initRenderer(const RenderSettings& settings) {
     if (platform::hasGraphics()) {
         glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
         glShadeModel(GL_SMOOTH);
@@ -96,14 +96,13 @@ void initRenderer() {
         glLightfv(GL_LIGHT0, GL_AMBIENT, lampAmbient.data());
         glLightf(GL_LIGHT0, GL_CONSTANT_ATTENUATION, lampConstantAttenuation);
         glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, lampSpotExponent);
-        glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, gameState().render.lampSpotCutoff);
+        glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, settings.lampSpotCutoff);
     }
     readShadowCasterMesh();
 }
 
-void applyBrightness() {
+void applyBrightness(float b) {
     if (!platform::hasGraphics()) return;
-    const float b = gameState().render.brightness;
     const float ambient[4] = {b, b, b, 1.0f};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
 }
@@ -130,16 +129,14 @@ void placeLamp() {
     glPopMatrix();
 }
 
-void applyViewport() {
+void applyViewport(const WindowSettings& w) {
     if (!platform::hasGraphics()) return;
-    const WindowSettings& w = gameState().window;
     glViewport(0, 0, w.width, w.height);
 }
 
-void installFrameProjection() {
+void installFrameProjection(const WindowSettings& w) {
     if (!platform::hasGraphics()) return;
-    const WindowSettings& w = gameState().window;
-    applyViewport();
+    applyViewport(w);
     // The whole 4:3 view in any window shape, widened or heightened to fill it.
     const FrustumExtent extent = frameFrustumExtent(w.aspect);
     glMatrixMode(GL_PROJECTION);
@@ -148,25 +145,25 @@ void installFrameProjection() {
     glMatrixMode(GL_MODELVIEW);
 }
 
-void drawFrameScene() {
+void drawFrameScene(const FrameView& frame) {
     if (!platform::hasGraphics()) return;
     glStencilMask(~0u);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // The lamp task may have opened or closed the cone since the last frame.
-    glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, gameState().render.lampSpotCutoff);
+    glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, frame.game.render.lampSpotCutoff);
 
-    drawScenePasses();
+    drawScenePasses(frame);
 
-    if (gameState().render.showShadowVolumes) {
+    if (frame.game.render.showShadowVolumes) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         callShadowVolumeList();
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
 }
 
-void drawFrameHud() {
-    drawHud();
+void drawFrameHud(const FrameView& frame) {
+    drawHud(frame);
 
     // The first frame is drawn through the start-up frustum: its far plane
     // at 200 cuts the room's far walls away (the clear colour shows in their
@@ -175,7 +172,7 @@ void drawFrameHud() {
     // room the player sees is the second frame's, whole.
     if (startUpFrustumInUse) {
         startUpFrustumInUse = false;
-        coverWithLoadingPicture();
-        installFrameProjection();
+        coverWithLoadingPicture(frame.game.window);
+        installFrameProjection(frame.game.window);
     }
 }

@@ -1,6 +1,6 @@
-// Buffer objects of the level: created once at start-up from the game's
-// object list, holding geometry only (so texture reloads leave them alone),
-// deleted at shutdown. Depends on the game's object list, the platform layer
+// Buffer objects of the level: created once at start-up from the object
+// list the shell hands over, holding geometry only (so texture reloads leave them alone),
+// deleted at shutdown. Depends on the scene objects, the platform layer
 // (getProcAddress) and OpenGL with its ARB_vertex_buffer_object types.
 #include "render/scene_buffers.h"
 
@@ -12,7 +12,6 @@
 #include <iostream>
 
 #include "assets/scene_object.h"
-#include "gameplay/game_state.h"
 #include "platform/platform.h"
 #include "render/renderer.h"
 
@@ -80,7 +79,7 @@ bool sceneBuffersUsable(int objectCount) {
 void bindArrayBuffer(uint32_t name) { entryPoints().bindBuffer(GL_ARRAY_BUFFER_ARB, name); }
 void bindElementBuffer(uint32_t name) { entryPoints().bindBuffer(GL_ELEMENT_ARRAY_BUFFER_ARB, name); }
 
-void createSceneBuffers() {
+void createSceneBuffers(const std::vector<SceneObject>& objects) {
     if (!platform::hasGraphics()) return;
     SceneBuffers& b = sceneBuffers();
     if (!fetchEntryPoints()) {
@@ -89,7 +88,6 @@ void createSceneBuffers() {
         return;
     }
     const BufferEntryPoints& p = entryPoints();
-    const std::vector<SceneObject>& objects = gameObjects();
     const GLsizei n = static_cast<GLsizei>(objects.size());
     b.vertexBuffers.assign(n, 0);
     b.indexBuffers.assign(n, 0);

@@ -2,9 +2,9 @@
 // level's objects in their three draw groups by one of the three drawing paths
 // (client-side vertex arrays, a display list recorded from them, or buffer
 // objects), the car's glass, the paw, the lamp, and the OpenGL error drain.
-// Depends on the game state and object list, the level's texture table and
-// group bounds, the mission table (debug boxes), the car and paw models, the
-// culling, the buffer objects and OpenGL with GLU (gluErrorString).
+// Depends on the frame view (game state, object list, mission table for the
+// debug boxes), the level's texture table and group bounds, the car and paw
+// models, the culling, the buffer objects and OpenGL with GLU (gluErrorString).
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <GL/glu.h>
@@ -13,13 +13,12 @@
 #include <iostream>
 
 #include "assets/assets.h"
-#include "gameplay/camera.h"
-#include "gameplay/game_state.h"
-#include "missions/missions.h"
+#include "gameplay/view_chain.h"
 #include "platform/platform.h"
 #include "render/frame_path.h"
 #include "render/frustum.h"
 #include "render/materials.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 #include "render/scene_buffers.h"
 #include "render/view_chain_gl.h"
@@ -37,11 +36,11 @@ constexpr int cubeEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}
                                   {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
 
 // The +10 undoes the world placement's -10, so the boxes sit where the targets test.
-void drawTriggerBoxes() {
+void drawTriggerBoxes(const MissionTable& missions) {
     glDisable(GL_TEXTURE_2D);
     glColor3f(1.0f, 0.0f, 0.0f);
     glBegin(GL_LINES);
-        for (const MissionTarget& target : missionTable().targets) {
+        for (const MissionTarget& target : missions.targets) {
             const float s = target.size;
             for (const auto& edge : cubeEdges)
                 for (int corner : edge)
@@ -146,8 +145,7 @@ void drawObject(const SceneObject& object, int i, const PassSettings& pass, cons
 // Opaque objects first with back-face culling and depth writes; transparent
 // ones blended over them without depth writes; glowing ones added on top.
 // Nothing is sorted by distance.
-void submitObjects(const PassSettings& pass) {
-    const std::vector<SceneObject>& objects = gameObjects();
+void submitObjects(const std::vector<SceneObject>& objects, const PassSettings& pass) {
     const ObjectsInView& inView = sceneObjectsInView();
     const std::vector<uint32_t>& ids = textureIds();
     const GroupBounds bounds = groupBounds();
@@ -183,9 +181,9 @@ void submitObjects(const PassSettings& pass) {
     }
 }
 
-void drawLevelObjects(bool lit) {
-    const RenderSettings& r = gameState().render;
-    const int count = static_cast<int>(gameObjects().size());
+void drawLevelObjects(const FrameView& frame, bool lit) {
+    const RenderSettings& r = frame.game.render;
+    const int count = static_cast<int>(frame.objects.size());
     // A recorded list must hold every object: it is replayed in every pass.
     const ScreenRect* confinedTo = r.useDisplayLists ? nullptr : passScissor();
     const bool bufferObjects = r.useBufferObjects && sceneBuffersUsable(count);
@@ -203,7 +201,7 @@ void drawLevelObjects(bool lit) {
         sceneList = glGenLists(1);
         glNewList(sceneList, GL_COMPILE);
     }
-    submitObjects(pass);
+    submitObjects(frame.objects, pass);
     if (r.useDisplayLists) {
         glEndList();
         sceneListWanted = false;
@@ -217,9 +215,9 @@ void drainErrors() {
 
 }  // namespace
 
-void drawScene(bool lit, bool withPaw) {
+void drawScene(const FrameView& frame, bool lit, bool withPaw) {
     if (!platform::hasGraphics()) return;
-    const GameState& g = gameState();
+    const GameState& g = frame.game;
     const RenderSettings& r = g.render;
 
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -236,11 +234,11 @@ void drawScene(bool lit, bool withPaw) {
     applyMaterial(CarMaterial);
 
     // The car first: it leaves the camera's view transform on the modelview.
-    drawCar();
+    drawCar(frame);
 
     glPushMatrix();
         issueViewChain(worldPlacement(g.car));
-        if (r.debugMode) drawTriggerBoxes();
+        if (r.debugMode) drawTriggerBoxes(frame.missions);
 
         glEnable(GL_CULL_FACE);
         enableTexturing();
@@ -249,19 +247,19 @@ void drawScene(bool lit, bool withPaw) {
         glDisableClientState(GL_COLOR_ARRAY);
         applyMaterial(SceneMaterial);
         if (r.wireframe) glDisable(GL_TEXTURE_2D);
-        if (r.frustumCulling) cullSceneObjects();
+        if (r.frustumCulling) cullSceneObjects(frame.objects);
 
-        drawLevelObjects(lit);
+        drawLevelObjects(frame, lit);
 
-        if (r.useBufferObjects && sceneBuffersUsable(static_cast<int>(gameObjects().size()))) {
+        if (r.useBufferObjects && sceneBuffersUsable(static_cast<int>(frame.objects.size()))) {
             bindArrayBuffer(0);
             bindElementBuffer(0);
         }
     glPopMatrix();
 
     glPushMatrix();
-        drawCarGlass();
-        if (withPaw) drawPaw();
+        drawCarGlass(frame);
+        if (withPaw) drawPaw(frame);
     glPopMatrix();
 
     glDisable(GL_LIGHTING);

@@ -1,7 +1,7 @@
 // Stencil shadow volumes (depth-pass): each frame the caster's lamp-facing
 // triangles are extruded away from the lamp into a fresh display list, which
 // the stencil pass draws twice (front faces count up, back faces down).
-// Depends on the game state, the view chain (gameplay/camera.h), the shadow
+// Depends on the frame view, the view chain (gameplay/view_chain.h), the shadow
 // matrices, the body tilt the car was last drawn with and OpenGL.
 #include "render/shadow_volume.h"
 
@@ -13,13 +13,13 @@
 #include <tuple>
 #include <iostream>
 
-#include "gameplay/camera.h"
-#include "gameplay/game_state.h"
+#include "gameplay/view_chain.h"
 #include "platform/platform.h"
 #include "render/car_model.h"
 #include "render/frame_path.h"
 #include "render/lamp.h"
 #include "render/matrix.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 
 namespace {
@@ -161,9 +161,9 @@ int shadowQuads(const ShadowCaster& caster, const Vec3& lamp, float extrusion, s
     return written;
 }
 
-void buildShadowVolume() {
+void buildShadowVolume(const FrameView& frame) {
     if (!platform::hasGraphics()) return;
-    const GameState& g = gameState();
+    const GameState& g = frame.game;
     const CameraState& cam = g.camera;
     ShadowCaster& caster = shadowCaster();
 

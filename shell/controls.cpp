@@ -75,7 +75,7 @@ void changeBrightness(float delta) {
     b += delta;
     if (b < 0.0f) b = 0.0f;
     if (b > 1.0f) b = 1.0f;
-    applyBrightness();
+    applyBrightness(b);
     std::cout << "Brightness: " << b << std::endl;
 }
 

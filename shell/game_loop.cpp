@@ -153,10 +153,10 @@ void startUp() {
     }
     openGameWindow();
     registerInputCallbacks();
-    applyViewport();
-    drawLoadingScreen();
+    applyViewport(g.window);
+    drawLoadingScreen(g.window);
     loadHudTextures();
-    initRenderer();
+    initRenderer(g.render);
     loadShadowCaster();
     loadLevel();
     gameObjects() = levelObjects();
@@ -167,7 +167,7 @@ void startUp() {
     findPointerObjects(gameObjects());
     if (g.window.bufferObjectsSupported) {
         std::cout << "initializing vbo..." << std::endl;
-        createSceneBuffers();
+        createSceneBuffers(gameObjects());
         std::cout << "vbo initialized" << std::endl;
     }
     playSound(SoundId::EngineIdle);
@@ -177,6 +177,8 @@ void startUp() {
     g.paw.phaseStart = platform::getTime();
     std::cout << "starting game loop..." << std::endl;
 }
+
+FrameView frameView() { return {gameState(), gameObjects(), hud(), mouseState(), missionTable()}; }
 
 bool runFrame() {
     GameState& g = gameState();
@@ -202,11 +204,12 @@ bool runFrame() {
     // score pulse) come after the scene is drawn and before the HUD, whose
     // clock they read.
     followWindowSize();
-    buildShadowVolume();
+    const FrameView frame = frameView();
+    buildShadowVolume(frame);
     tiltBody(g.car);
-    drawFrameScene();
+    drawFrameScene(frame);
     updateHud(gameObjects(), platform::getTime());
-    drawFrameHud();
+    drawFrameHud(frame);
     platform::swapBuffers();  // the key and mouse callbacks run in here
     frameTimingStep();
     return platform::getKey(platform::KeyEsc) == platform::Release && platform::windowOpened() && exitSignal() == 0;

@@ -78,7 +78,7 @@ void shoot(const std::string& folder, const std::string& name, const std::functi
     // tints every picture but the end screens.
     glColor3f(1.0f, 1.0f, 0.5f);
     updateHud(gameObjects(), platform::getTime());
-    drawHud();
+    drawHud(frameView());
     save(folder + "/" + name + ".png");
 }
 
