@@ -101,7 +101,6 @@ void drawModelPart(const SceneObject& part, int slot) {
 }
 
 void drawCar(const FrameView& frame) {
-    if (!platform::hasGraphics()) return;
     const GameState& g = frame.game;
     const float tilt = g.car.bodyTilt;
     const CarModel& model = carModel();
@@ -144,7 +143,6 @@ void drawCar(const FrameView& frame) {
 }
 
 void drawCarGlass(const FrameView& frame) {
-    if (!platform::hasGraphics()) return;
     const GameState& g = frame.game;
     const float tilt = g.car.bodyTilt;
     const bool transparency = g.render.transparency;

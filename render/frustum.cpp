@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-#include "platform/platform.h"
 #include "render/render_local.h"
 
 std::array<float, 16> multiplyColumnMajor(const std::array<float, 16>& p, const std::array<float, 16>& m) {
@@ -69,7 +68,6 @@ ObjectsInView& sceneObjectsInView() {
 }
 
 void cullSceneObjects(const std::vector<SceneObject>& objects) {
-    if (!platform::hasGraphics()) return;
     std::array<float, 16> projection{}, modelview{};
     glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 
-#include "platform/platform.h"
 #include "render/hud_textures.h"
 #include "render/render_local.h"
 #include "render/renderer.h"
@@ -146,8 +145,7 @@ void drawFixtureOverlay(const Hud& h) {
 
 }  // namespace
 
-void drawHud(const FrameView& frame) {
-    if (!platform::hasGraphics()) return;
+void opengl::drawHud(const FrameView& frame) {
     glDisable(GL_LIGHTING);
     drawHudOverlay(frame);
     if (frame.hud.missionMenu) drawMissionMenu(frame);
@@ -156,7 +154,6 @@ void drawHud(const FrameView& frame) {
 }
 
 void drawHudOverlay(const FrameView& frame) {
-    if (!platform::hasGraphics()) return;
     const Hud& h = frame.hud;
     const WindowSettings& w = frame.game.window;
     beginOrthoLayer();
@@ -176,7 +173,6 @@ void drawHudOverlay(const FrameView& frame) {
 }
 
 void drawMissionMenu(const FrameView& frame) {
-    if (!platform::hasGraphics()) return;
     const Hud& h = frame.hud;
     beginOrthoLayer();
     glPushMatrix();

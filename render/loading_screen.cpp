@@ -56,7 +56,6 @@ void drawLoadingScreen(const WindowSettings& window) {
 }
 
 void coverWithLoadingPicture(const WindowSettings& window) {
-    if (!platform::hasGraphics()) return;
     GLfloat clearColour[4] = {0, 0, 0, 0};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
     glClearColor(0, 0, 0, 0);

@@ -13,7 +13,6 @@
 #include "assets/assets.h"
 #include "contract/model_files.h"
 #include "gameplay/game_records.h"
-#include "platform/platform.h"
 #include "render/car_model.h"
 #include "render/frame_path.h"
 #include "render/materials.h"
@@ -235,7 +234,6 @@ void loadPawModel() {
 }
 
 void drawPaw(const FrameView& frame) {
-    if (!platform::hasGraphics()) return;
     const GameState& g = frame.game;
     const PawModel& model = pawModel();
     if (static_cast<int>(model.parts.size()) < PawPartCount) return;

@@ -25,3 +25,23 @@ void drawMissionMenu(const FrameView& frame);
 void coverWithLoadingPicture(const WindowSettings& window);
 // Viewport and the 3-D projection of every frame after the first.
 void installFrameProjection(const WindowSettings& window);
+
+// The renderer's drawing face: what the calls of renderer.h do when the window
+// has an OpenGL context. Without one the face that draws nothing is chosen
+// instead, once, at start-up (renderer_face.cpp), so none of these needs to
+// ask whether there is a context.
+namespace opengl {
+void applyViewport(const WindowSettings& window);
+// The one-time fixed-function state: clear colour, shading, the light model,
+// LIGHT0 and the start-up frustum.
+void setUp(const RenderSettings& settings);
+void createSceneBuffers(const std::vector<SceneObject>& objects);
+void buildShadowVolume(const FrameView& frame);
+void drawFrameScene(const FrameView& frame);
+void drawFrameHud(const FrameView& frame);
+void drawHud(const FrameView& frame);
+void applyBrightness(float brightness);
+void applyPolygonMode(bool wireframe);
+void deleteSceneDisplayList();
+void deleteSceneBuffers();
+}  // namespace opengl

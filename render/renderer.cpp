@@ -6,7 +6,6 @@
 
 #include <GL/gl.h>
 
-#include "platform/platform.h"
 #include "render/frame_path.h"
 #include "render/lamp.h"
 #include "render/render_local.h"
@@ -73,42 +72,37 @@ void drawScenePasses(const FrameView& frame) {
 
 }  // namespace
 
-void initRenderer(const RenderSettings& settings) {
-    if (platform::hasGraphics()) {
-        glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
-        glShadeModel(GL_SMOOTH);
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, startUpAmbient);
-        glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
-        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-        glEnable(GL_LIGHTING);
-        glEnable(GL_LIGHT0);
-        glEnable(GL_DEPTH_TEST);
+void opengl::setUp(const RenderSettings& settings) {
+    glClearColor(0.1f, 0.1f, 0.1f, 1.0f);
+    glShadeModel(GL_SMOOTH);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, startUpAmbient);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_DEPTH_TEST);
 
-        // Only the first frame sees this frustum; drawHud installs the frame's own.
-        glMatrixMode(GL_PROJECTION);
-            glLoadIdentity();
-            glFrustum(-1, 1, -1, 1, nearPlane, startUpFarPlane);
-        glMatrixMode(GL_MODELVIEW);
-        startUpFrustumInUse = true;
+    // Only the first frame sees this frustum; drawHud installs the frame's own.
+    glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glFrustum(-1, 1, -1, 1, nearPlane, startUpFarPlane);
+    glMatrixMode(GL_MODELVIEW);
+    startUpFrustumInUse = true;
 
-        glLightfv(GL_LIGHT0, GL_DIFFUSE, lampDiffuse.data());
-        glLightfv(GL_LIGHT0, GL_SPECULAR, lampSpecular.data());
-        glLightfv(GL_LIGHT0, GL_AMBIENT, lampAmbient.data());
-        glLightf(GL_LIGHT0, GL_CONSTANT_ATTENUATION, lampConstantAttenuation);
-        glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, lampSpotExponent);
-        glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, settings.lampSpotCutoff);
-    }
-    readShadowCasterMesh();
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, lampDiffuse.data());
+    glLightfv(GL_LIGHT0, GL_SPECULAR, lampSpecular.data());
+    glLightfv(GL_LIGHT0, GL_AMBIENT, lampAmbient.data());
+    glLightf(GL_LIGHT0, GL_CONSTANT_ATTENUATION, lampConstantAttenuation);
+    glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, lampSpotExponent);
+    glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, settings.lampSpotCutoff);
 }
 
-void applyBrightness(float b) {
-    if (!platform::hasGraphics()) return;
+void opengl::applyBrightness(float b) {
     const float ambient[4] = {b, b, b, 1.0f};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
 }
 
-void applyPolygonMode(bool wireframe) {
-    if (!platform::hasGraphics()) return;
+void opengl::applyPolygonMode(bool wireframe) {
     glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
 }
 
@@ -116,7 +110,6 @@ void applyPolygonMode(bool wireframe) {
 // placed relative to the camera's focus on the car; the position sent in one
 // pass lights the next.
 void placeLamp() {
-    if (!platform::hasGraphics()) return;
     glPushMatrix();
         glLightfv(GL_LIGHT0, GL_POSITION, lampPosition.data());
         glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, lampSpotDirection.data());
@@ -129,14 +122,12 @@ void placeLamp() {
     glPopMatrix();
 }
 
-void applyViewport(const WindowSettings& w) {
-    if (!platform::hasGraphics()) return;
+void opengl::applyViewport(const WindowSettings& w) {
     glViewport(0, 0, w.width, w.height);
 }
 
 void installFrameProjection(const WindowSettings& w) {
-    if (!platform::hasGraphics()) return;
-    applyViewport(w);
+    opengl::applyViewport(w);
     // The whole 4:3 view in any window shape, widened or heightened to fill it.
     const FrustumExtent extent = frameFrustumExtent(w.aspect);
     glMatrixMode(GL_PROJECTION);
@@ -145,8 +136,7 @@ void installFrameProjection(const WindowSettings& w) {
     glMatrixMode(GL_MODELVIEW);
 }
 
-void drawFrameScene(const FrameView& frame) {
-    if (!platform::hasGraphics()) return;
+void opengl::drawFrameScene(const FrameView& frame) {
     glStencilMask(~0u);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -162,8 +152,8 @@ void drawFrameScene(const FrameView& frame) {
     }
 }
 
-void drawFrameHud(const FrameView& frame) {
-    drawHud(frame);
+void opengl::drawFrameHud(const FrameView& frame) {
+    opengl::drawHud(frame);
 
     // The first frame is drawn through the start-up frustum: its far plane
     // at 200 cuts the room's far walls away (the clear colour shows in their

@@ -5,14 +5,18 @@
 //
 // The renderer reads the game's records and writes none: the frame's calls take
 // the frame view the shell builds (render/frame_view.h), the others the one
-// record they need. Without an OpenGL context (platform::hasGraphics() false)
-// every function skips its OpenGL calls; what is not drawing (reading meshes,
-// decoding textures with their messages) still happens.
+// record they need. Without an OpenGL context the renderer chosen at start-up
+// draws nothing; what is not drawing (reading meshes, decoding textures with
+// their messages) still happens.
 #pragma once
 
 #include <vector>
 
 #include "render/frame_view.h"
+
+// First of all, once the window is open: the renderer that draws through
+// OpenGL when the window has a context, else the one that draws nothing.
+void chooseRenderer(bool hasContext);
 
 // Start-up, in the order the game calls them.
 void drawLoadingScreen(const WindowSettings& window);

@@ -13,6 +13,7 @@
 
 #include "assets/scene_object.h"
 #include "platform/platform.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 
 namespace {
@@ -79,8 +80,7 @@ bool sceneBuffersUsable(int objectCount) {
 void bindArrayBuffer(uint32_t name) { entryPoints().bindBuffer(GL_ARRAY_BUFFER_ARB, name); }
 void bindElementBuffer(uint32_t name) { entryPoints().bindBuffer(GL_ELEMENT_ARRAY_BUFFER_ARB, name); }
 
-void createSceneBuffers(const std::vector<SceneObject>& objects) {
-    if (!platform::hasGraphics()) return;
+void opengl::createSceneBuffers(const std::vector<SceneObject>& objects) {
     SceneBuffers& b = sceneBuffers();
     if (!fetchEntryPoints()) {
         b.unsupported = true;
@@ -110,9 +110,9 @@ void createSceneBuffers(const std::vector<SceneObject>& objects) {
     b.created = true;
 }
 
-void deleteSceneBuffers() {
+void opengl::deleteSceneBuffers() {
     SceneBuffers& b = sceneBuffers();
-    if (!b.created || !platform::hasGraphics()) return;
+    if (!b.created) return;
     const BufferEntryPoints& p = entryPoints();
     const GLsizei n = static_cast<GLsizei>(b.vertexBuffers.size());
     p.deleteBuffers(n, b.vertexBuffers.data());

@@ -14,7 +14,6 @@
 
 #include "assets/assets.h"
 #include "gameplay/view_chain.h"
-#include "platform/platform.h"
 #include "render/frame_path.h"
 #include "render/frustum.h"
 #include "render/materials.h"
@@ -216,7 +215,6 @@ void drainErrors() {
 }  // namespace
 
 void drawScene(const FrameView& frame, bool lit, bool withPaw) {
-    if (!platform::hasGraphics()) return;
     const GameState& g = frame.game;
     const RenderSettings& r = g.render;
 
@@ -273,8 +271,8 @@ void drawScene(const FrameView& frame, bool lit, bool withPaw) {
 
 void rebuildSceneDisplayList() { sceneListWanted = true; }
 
-void deleteSceneDisplayList() {
-    if (sceneList == 0 || !platform::hasGraphics()) return;
+void opengl::deleteSceneDisplayList() {
+    if (sceneList == 0) return;
     glDeleteLists(sceneList, 1);
     sceneList = 0;
 }

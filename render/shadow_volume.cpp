@@ -14,7 +14,6 @@
 #include <iostream>
 
 #include "gameplay/view_chain.h"
-#include "platform/platform.h"
 #include "render/car_model.h"
 #include "render/frame_path.h"
 #include "render/lamp.h"
@@ -161,8 +160,7 @@ int shadowQuads(const ShadowCaster& caster, const Vec3& lamp, float extrusion, s
     return written;
 }
 
-void buildShadowVolume(const FrameView& frame) {
-    if (!platform::hasGraphics()) return;
+void opengl::buildShadowVolume(const FrameView& frame) {
     const GameState& g = frame.game;
     const CameraState& cam = g.camera;
     ShadowCaster& caster = shadowCaster();
@@ -242,7 +240,6 @@ int dropCancellingQuads(std::span<ShadowQuad> quads) {
 ScreenRect shadowVolumeRect() { return volumeRect; }
 
 void callShadowVolumeList() {
-    if (!platform::hasGraphics()) return;
     const int list = shadowCaster().displayList;
     if (list != -1) glCallList(static_cast<GLuint>(list));
 }
@@ -250,7 +247,6 @@ void callShadowVolumeList() {
 // Entered with colour writes off. Front faces that pass the depth test count
 // up, back faces count down: what remains non-zero lies inside a volume.
 void drawShadowVolumes() {
-    if (!platform::hasGraphics()) return;
     glEnable(GL_CULL_FACE);
     glEnable(GL_STENCIL_TEST);
     glDepthMask(GL_FALSE);

@@ -152,6 +152,7 @@ void startUp() {
         std::exit(1);
     }
     openGameWindow();
+    chooseRenderer(platform::hasGraphics());
     registerInputCallbacks();
     applyViewport(g.window);
     drawLoadingScreen(g.window);
