@@ -84,7 +84,7 @@ void loadCarModel() {
     for (const ModelTextureFile& file : carTextureFiles) loadModelTexture(file);
 }
 
-void drawModelPart(const SceneObject& part, int slot) {
+void drawModelPart(const SceneObject& part, int slot, DrawState state) {
     const Mesh& mesh = part.mesh;
     if (!mesh.positions || !mesh.indices || mesh.indexCount <= 0) return;
     const ModelTextures& textures = modelTextures();
@@ -95,12 +95,12 @@ void drawModelPart(const SceneObject& part, int slot) {
     // another mesh's (shorter) coordinates.
     const bool textured = mesh.hasTexCoords && mesh.texCoords;
     if (textured) glTexCoordPointer(2, GL_FLOAT, 0, mesh.texCoords.get());
-    else glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    state.texCoordArray = textured;
+    setDrawState(state);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, mesh.indices.get());
-    if (!textured) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
-void drawCar(const FrameView& frame) {
+void drawCar(const FrameView& frame, const DrawState& pass) {
     const GameState& g = frame.game;
     const float tilt = g.car.bodyTilt;
     const CarModel& model = carModel();
@@ -111,22 +111,15 @@ void drawCar(const FrameView& frame) {
     const int rigSteps = cameraRig(g.camera).count;
     issueViewSteps(chain, 0, rigSteps);
 
-    glDisableClientState(GL_COLOR_ARRAY);
-    enableTexturing();
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-
     if (static_cast<int>(model.parts.size()) < CarPartCount) return;
     // Body and wheels are closed surfaces and the camera always stays outside
     // them, so a face turned away lies behind one of the same part facing the
     // camera: leaving it out saves its pixels without changing one.
-    const bool cullBackFaces = !plainFramePath();
-    if (cullBackFaces) {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-    }
+    DrawState state = pass;
+    if (!plainFramePath()) state.culling = Culling::BackFaces;
     glPushMatrix();
         issueViewSteps(chain, rigSteps, chain.count);
-        drawModelPart(model.parts[Body], g.render.bodyTexture);
+        drawModelPart(model.parts[Body], g.render.bodyTexture, state);
         for (int wheel = FrontLeftWheel; wheel <= RearRightWheel; ++wheel) {
             const SceneObject& part = model.parts[wheel];
             glPushMatrix();
@@ -135,25 +128,24 @@ void drawCar(const FrameView& frame) {
                 if (wheel == FrontLeftWheel || wheel == FrontRightWheel)
                     glRotatef(2.0f * static_cast<float>(g.car.steerAngle), 0, 1, 0);
                 glRotatef(static_cast<float>(g.car.wheelSpin), 1, 0, 0);
-                drawModelPart(part, partSlot(part));
+                drawModelPart(part, partSlot(part), state);
             glPopMatrix();
         }
     glPopMatrix();
-    if (cullBackFaces) glDisable(GL_CULL_FACE);
 }
 
-void drawCarGlass(const FrameView& frame) {
+bool drawCarGlass(const FrameView& frame, const DrawState& after) {
     const GameState& g = frame.game;
     const float tilt = g.car.bodyTilt;
     const bool transparency = g.render.transparency;
     // Blended, the glass writes no depth: priming it would do nothing.
-    if (transparency && depthOnly()) return;
+    if (transparency && depthOnly()) return after.depthWrites;
 
+    DrawState state = after;
     if (transparency) {
         applyMaterial(TransparentMaterial);
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-        glBlendFunc(GL_SRC_ALPHA, GL_DST_COLOR);
+        state.blending = Blending::Tint;
+        state.depthWrites = false;
     }
     glPushMatrix();
         if (g.camera.closeUp) {
@@ -165,18 +157,14 @@ void drawCarGlass(const FrameView& frame) {
             glRotatef(c[CloseUpInnerPitch], 1, 0, 0);
             glRotatef(c[CloseUpInnerYaw], 0, 1, 0);
         }
-        glDisableClientState(GL_COLOR_ARRAY);
-        enableTexturing();
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glPushMatrix();
             glScalef(carScale, carScale, carScale);
             glRotatef(tilt, 1, 0, 0);
-            if (static_cast<int>(carModel().parts.size()) > Glass) drawModelPart(carModel().parts[Glass], GlassSlot);
+            if (static_cast<int>(carModel().parts.size()) > Glass)
+                drawModelPart(carModel().parts[Glass], GlassSlot, state);
         glPopMatrix();
     glPopMatrix();
-    if (transparency) {
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        applyMaterial(CarMaterial);
-    }
+    if (transparency) applyMaterial(CarMaterial);
+    // Depth is written again after the blended glass.
+    return transparency || after.depthWrites;
 }

@@ -9,6 +9,7 @@
 
 #include "assets/scene_object.h"
 #include "contract/model_files.h"
+#include "render/draw_state.h"
 
 inline constexpr int modelTextureCount = 25;
 
@@ -64,6 +65,7 @@ struct CarModel {
 
 CarModel& carModel();
 
-// Binds the slot's texture and draws the part's triangles; the positions
+// Binds the slot's texture and draws the part's triangles with `state` (the
+// coordinate array only for a part that has coordinates); the positions
 // double as normals (GL_NORMALIZE makes them unit length).
-void drawModelPart(const SceneObject& part, int slot);
+void drawModelPart(const SceneObject& part, int slot, DrawState state);

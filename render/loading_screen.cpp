@@ -8,6 +8,7 @@
 #include "assets/assets.h"
 #include "contract/screen_files.h"
 #include "platform/platform.h"
+#include "render/draw_state.h"
 #include "render/render_local.h"
 #include "render/renderer.h"
 
@@ -62,11 +63,12 @@ void coverWithLoadingPicture(const WindowSettings& window) {
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
 
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glColor3f(1, 1, 1);
+    // The picture as it is, in front of everything.
+    DrawState picture;
+    picture.texturing = true;
+    picture.depthTest = false;
+    picture.colour = std::array<float, 3>{1.0f, 1.0f, 1.0f};
+    setDrawState(picture);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
@@ -74,7 +76,4 @@ void coverWithLoadingPicture(const WindowSettings& window) {
     glOrtho(0, 1, 0, 1, -1, 1);
     loadingPicture(window);
     glMatrixMode(GL_MODELVIEW);
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
 }

@@ -4,20 +4,24 @@
 
 #include <vector>
 
+#include "render/draw_state.h"
 #include "render/frame_view.h"
 
 // One scene pass: the car, the level, the glass, the paw when asked for (never
-// in the depth priming, since it clears the depth buffer itself) and the lamp.
-void drawScene(const FrameView& frame, bool lit, bool withPaw);
+// in the depth priming, since it clears the depth buffer itself) and the lamp,
+// writing depth as asked; gives the state its last step drew with.
+DrawState drawScene(const FrameView& frame, bool lit, bool withPaw, bool depthWrites);
 void drawShadowVolumes();
 // Culls the objects against the current matrices into the renderer's own list
 // (frustum.h), which the scene pass then reads.
 void cullSceneObjects(const std::vector<SceneObject>& objects);
 void placeLamp();
 void setFadeMaterial(float alpha);
-void drawCar(const FrameView& frame);
-void drawCarGlass(const FrameView& frame);
-void drawPaw(const FrameView& frame);
+// The car with the pass's state; the glass and the paw with the state the
+// level left. The glass gives whether depth is written after it.
+void drawCar(const FrameView& frame, const DrawState& pass);
+bool drawCarGlass(const FrameView& frame, const DrawState& afterLevel);
+void drawPaw(const FrameView& frame, const DrawState& afterGlass);
 void drawHudOverlay(const FrameView& frame);
 void drawMissionMenu(const FrameView& frame);
 // The loading picture over the whole finished frame, as start-up showed it

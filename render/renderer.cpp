@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include "render/draw_state.h"
 #include "render/frame_path.h"
 #include "render/lamp.h"
 #include "render/render_local.h"
@@ -30,22 +31,23 @@ constexpr float lampMarker[4][3] = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 
 // again twice: without LIGHT0 where the stencil count says "in shadow", with
 // it elsewhere. The paw clears the depth buffer itself, so it stays out of the
 // priming pass.
-void drawScenePasses(const FrameView& frame) {
+// Gives the state the last pass left, which the shadow volumes' wireframe
+// draws with.
+DrawState drawScenePasses(const FrameView& frame) {
     const bool pawVisible = frame.game.paw.visible;
 
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     beginDepthPriming();
-    drawScene(frame, true, false);
+    drawScene(frame, true, false, true);
     endDepthPriming();
 
     drawShadowVolumes();
 
     // The primed depth is final unless the paw clears it: until then a later
     // pass's fragment passes "less or equal" only where its depth is the one
-    // already stored, so writing it back would change nothing. (Blended steps
-    // switch writes on again when they finish; they are few and small.)
+    // already stored, so writing it back would change nothing. (The steps
+    // after the blended objects write it again; they are few and small.)
     const bool depthFinished = !plainFramePath() && !pawVisible;
-    if (depthFinished) glDepthMask(GL_FALSE);
 
     // Only where the volume counted can the stencil test pass, so the
     // shadowed pass is confined to the volume's rectangle, and left out when
@@ -53,21 +55,20 @@ void drawScenePasses(const FrameView& frame) {
     glStencilFunc(GL_NOTEQUAL, 0, ~0u);
     glDisable(GL_LIGHT0);
     if (plainFramePath()) {
-        drawScene(frame, false, pawVisible);
+        drawScene(frame, false, pawVisible, !depthFinished);
     } else if (const ScreenRect shadow = shadowVolumeRect(); !shadow.empty()) {
         narrowPass(shadow);
-        drawScene(frame, false, pawVisible);
+        drawScene(frame, false, pawVisible, !depthFinished);
         widenPass();
     }
 
     glStencilFunc(GL_EQUAL, 0, ~0u);
     glEnable(GL_LIGHT0);
-    if (depthFinished) glDepthMask(GL_FALSE);
-    drawScene(frame, true, pawVisible);
-    glDepthMask(GL_TRUE);
+    const DrawState last = drawScene(frame, true, pawVisible, !depthFinished);
 
     glDepthFunc(GL_LESS);
     glDisable(GL_STENCIL_TEST);
+    return last;
 }
 
 }  // namespace
@@ -78,9 +79,9 @@ void opengl::setUp(const RenderSettings& settings) {
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, startUpAmbient);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-    glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
-    glEnable(GL_DEPTH_TEST);
+    // The model parts' positions double as their normals.
+    glEnable(GL_NORMALIZE);
 
     // Only the first frame sees this frustum; drawHud installs the frame's own.
     glMatrixMode(GL_PROJECTION);
@@ -114,7 +115,6 @@ void placeLamp() {
         glLightfv(GL_LIGHT0, GL_POSITION, lampPosition.data());
         glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, lampSpotDirection.data());
         glTranslatef(lampPosition[0], lampPosition[1], lampPosition[2]);
-        glColor3f(1.0f, 1.0f, 0.5f);
         glBegin(GL_QUADS);
             glNormal3f(0.0f, 1.0f, 0.0f);
             for (const auto& corner : lampMarker) glVertex3fv(corner);
@@ -137,15 +137,21 @@ void installFrameProjection(const WindowSettings& w) {
 }
 
 void opengl::drawFrameScene(const FrameView& frame) {
+    // The clear writes depth.
+    setDrawState(DrawState{});
     glStencilMask(~0u);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // The lamp task may have opened or closed the cone since the last frame.
     glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, frame.game.render.lampSpotCutoff);
 
-    drawScenePasses(frame);
+    const DrawState last = drawScenePasses(frame);
 
     if (frame.game.render.showShadowVolumes) {
+        DrawState wireframe = last;
+        wireframe.depthWrites = true;
+        wireframe.colour = shadowVolumeColour;
+        setDrawState(wireframe);
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         callShadowVolumeList();
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

@@ -15,7 +15,9 @@
 #include "assets/assets.h"
 #include "gameplay/view_chain.h"
 #include "render/frame_path.h"
+#include "render/draw_state.h"
 #include "render/frustum.h"
+#include "render/lamp.h"
 #include "render/materials.h"
 #include "render/render_local.h"
 #include "render/renderer.h"
@@ -30,14 +32,31 @@ GLuint sceneList = 0;
 // shell asks (the F7 key), every pass submits the objects itself.
 bool sceneListWanted = true;
 
+// What drawing the level leaves switched for the steps after it in the pass,
+// which draw the way the level leaves them.
+struct LevelLeaves {
+    Culling culling;
+    bool depthWrites;
+};
+
+// Taken when the list is recorded: whether it switches culling off (it holds
+// objects past the opaque ones) and depth writes back on (it was recorded
+// with transparency) by its end.
+bool sceneListEndsUnculled = false;
+bool sceneListEndsWritingDepth = false;
+
+constexpr std::array<float, 3> white = {1.0f, 1.0f, 1.0f};
+constexpr std::array<float, 3> triggerBoxRed = {1.0f, 0.0f, 0.0f};
+
 // The twelve edges of the unit cube, as pairs of corners (bit 0 x, bit 1 y, bit 2 z).
 constexpr int cubeEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
                                   {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
 
 // The +10 undoes the world placement's -10, so the boxes sit where the targets test.
-void drawTriggerBoxes(const MissionTable& missions) {
-    glDisable(GL_TEXTURE_2D);
-    glColor3f(1.0f, 0.0f, 0.0f);
+void drawTriggerBoxes(const MissionTable& missions, DrawState state) {
+    state.texturing = false;
+    state.colour = triggerBoxRed;
+    setDrawState(state);
     glBegin(GL_LINES);
         for (const MissionTarget& target : missions.targets) {
             const float s = target.size;
@@ -47,7 +66,6 @@ void drawTriggerBoxes(const MissionTable& missions) {
                                target.z + ((corner & 4) ? s : 0.0f));
         }
     glEnd();
-    glColor3f(1.0f, 1.0f, 1.0f);
 }
 
 struct PassSettings {
@@ -60,6 +78,7 @@ struct PassSettings {
     // the list is replayed in the passes that draw colour too.
     bool depthOnly;
     bool culling;  // the renderer's last cull decides which objects are drawn
+    DrawState level;   // what the pass draws the opaque objects with
 };
 
 // The object's own placement on top of the world placement.
@@ -91,13 +110,25 @@ GLuint objectTexture(const SceneObject& object, const std::vector<uint32_t>& ids
     return index >= 0 && index < static_cast<int>(ids.size()) ? ids[index] : 0;
 }
 
-void drawObject(const SceneObject& object, int i, const PassSettings& pass, const std::vector<uint32_t>& ids) {
+void drawObject(const SceneObject& object, int i, const PassSettings& pass, DrawState state,
+                const std::vector<uint32_t>& ids) {
     const Mesh& mesh = object.mesh;
     if (!mesh.positions || !mesh.indices || mesh.indexCount <= 0) return;
     // Outside a narrowed pass's box every fragment would be cut away.
     if (pass.confinedTo && !reaches(object, *pass.confinedTo)) return;
     const SceneBuffers& buffers = sceneBuffers();
     const bool textured = mesh.hasTexCoords && mesh.texCoords;
+
+    if (textured) {
+        state.texturing = !pass.wireframe && !pass.depthOnly;
+    } else {
+        // Texturing is off for it, and the coordinate array is switched off
+        // too: it still points at the previous object's (shorter) data.
+        state.texturing = false;
+        state.texCoordArray = false;
+        state.colour = white;
+    }
+    setDrawState(state);
 
     if (textured) {
         glBindTexture(GL_TEXTURE_2D, objectTexture(object, ids));
@@ -111,11 +142,6 @@ void drawObject(const SceneObject& object, int i, const PassSettings& pass, cons
             glTexCoordPointer(2, GL_FLOAT, 0, mesh.texCoords.get());
         }
     } else {
-        // Texturing is off for it, and the coordinate array is switched off
-        // too: it still points at the previous object's (shorter) data.
-        glDisable(GL_TEXTURE_2D);
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glColor3f(1.0f, 1.0f, 1.0f);
         if (pass.bufferObjects) {
             bindArrayBuffer(buffers.vertexBuffers[i]);
             glVertexPointer(3, GL_FLOAT, 0, nullptr);
@@ -134,21 +160,17 @@ void drawObject(const SceneObject& object, int i, const PassSettings& pass, cons
             glDrawElements(mode, mesh.indexCount, GL_UNSIGNED_SHORT, mesh.indices.get());
         }
     glPopMatrix();
-
-    if (!textured) {
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        if (!pass.wireframe && !pass.depthOnly) glEnable(GL_TEXTURE_2D);
-    }
 }
 
 // Opaque objects first with back-face culling and depth writes; transparent
 // ones blended over them without depth writes; glowing ones added on top.
 // Nothing is sorted by distance.
-void submitObjects(const std::vector<SceneObject>& objects, const PassSettings& pass) {
+LevelLeaves submitObjects(const std::vector<SceneObject>& objects, const PassSettings& pass) {
     const ObjectsInView& inView = sceneObjectsInView();
     const std::vector<uint32_t>& ids = textureIds();
     const GroupBounds bounds = groupBounds();
     const int count = static_cast<int>(objects.size());
+    DrawState group = pass.level;
 
     for (int i = 0; i < count; ++i) {
         // In the shadowed pass the first object keeps the lamp, so it shows no shadow.
@@ -156,42 +178,45 @@ void submitObjects(const std::vector<SceneObject>& objects, const PassSettings& 
         if (i == bounds.opaqueEnd) {
             if (pass.transparency) {
                 applyMaterial(TransparentMaterial);
-                glEnable(GL_BLEND);
-                glDepthMask(GL_FALSE);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                group.blending = Blending::Over;
+                group.depthWrites = false;
             }
-            glDisable(GL_CULL_FACE);
+            group.culling = Culling::Off;
             // Blended objects write no depth: priming it, they do nothing.
             if (pass.transparency && pass.depthOnly) break;
         }
         if (i == bounds.transparentEnd && pass.transparency) {
             applyMaterial(GlowMaterial);
-            glBlendFunc(GL_ONE, GL_ONE);
+            group.blending = Blending::Add;
         }
         const SceneObject& object = objects[i];
         if (object.visible && objectInView(inView, pass.culling, static_cast<size_t>(i)))
-            drawObject(object, i, pass, ids);
+            drawObject(object, i, pass, group, ids);
         if (!pass.lit && i == 0) glDisable(GL_LIGHT0);
     }
-    if (pass.transparency) {
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        applyMaterial(SceneMaterial);
-    }
+    if (pass.transparency) applyMaterial(SceneMaterial);
+    // Past the opaque objects nothing is culled; after the blended ones depth
+    // is written again.
+    return {count > bounds.opaqueEnd ? Culling::Off : pass.level.culling,
+            pass.transparency || pass.level.depthWrites};
 }
 
-void drawLevelObjects(const FrameView& frame, bool lit) {
+LevelLeaves drawLevelObjects(const FrameView& frame, bool lit, const DrawState& level) {
     const RenderSettings& r = frame.game.render;
     const int count = static_cast<int>(frame.objects.size());
     // A recorded list must hold every object: it is replayed in every pass.
     const ScreenRect* confinedTo = r.useDisplayLists ? nullptr : passScissor();
     const bool bufferObjects = r.useBufferObjects && sceneBuffersUsable(count);
     const PassSettings pass{lit, r.wireframe, r.transparency, bufferObjects, confinedTo,
-                            depthOnly() && !r.useDisplayLists, r.frustumCulling};
+                            depthOnly() && !r.useDisplayLists, r.frustumCulling, level};
 
+    setDrawState(level);
     if (!sceneListWanted) {
-        if (sceneList != 0) glCallList(sceneList);
-        return;
+        if (sceneList == 0) return {level.culling, level.depthWrites};
+        glCallList(sceneList);
+        forgetDrawState();
+        return {sceneListEndsUnculled ? Culling::Off : level.culling,
+                sceneListEndsWritingDepth || level.depthWrites};
     }
     // Recording freezes everything decided per object: visibility, culling,
     // textures, transforms and this pass's LIGHT0 switching.
@@ -199,12 +224,17 @@ void drawLevelObjects(const FrameView& frame, bool lit) {
         if (sceneList != 0) glDeleteLists(sceneList, 1);
         sceneList = glGenLists(1);
         glNewList(sceneList, GL_COMPILE);
+        beginRecordingDrawState(level);
     }
-    submitObjects(frame.objects, pass);
-    if (r.useDisplayLists) {
-        glEndList();
-        sceneListWanted = false;
-    }
+    const LevelLeaves leaves = submitObjects(frame.objects, pass);
+    if (!r.useDisplayLists) return leaves;
+    endRecordingDrawState();
+    glEndList();
+    sceneListWanted = false;
+    sceneListEndsUnculled = leaves.culling == Culling::Off;
+    sceneListEndsWritingDepth = r.transparency;
+    // Recording ran none of it: the pass goes on as the level found it.
+    return {level.culling, level.depthWrites};
 }
 
 void drainErrors() {
@@ -214,40 +244,37 @@ void drainErrors() {
 
 }  // namespace
 
-void drawScene(const FrameView& frame, bool lit, bool withPaw) {
+DrawState drawScene(const FrameView& frame, bool lit, bool withPaw, bool depthWrites) {
     const GameState& g = frame.game;
     const RenderSettings& r = g.render;
 
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisable(GL_TEXTURE_2D);
-    enableTexturing();
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glEnable(GL_NORMALIZE);
-    glLoadIdentity();
-    glEnable(GL_LIGHTING);
     // With colour writes off only the depth of a fragment counts, and that
     // never depends on the light: the priming pass skips the lighting work.
-    if (depthPrimingPass() && !plainFramePath()) glDisable(GL_LIGHTING);
+    // No fragment is discarded by its texel either, so it fetches none.
+    DrawState pass;
+    pass.lighting = !(depthPrimingPass() && !plainFramePath());
+    pass.texturing = !depthOnly();
+    pass.depthWrites = depthWrites;
+    pass.vertexArray = pass.normalArray = pass.texCoordArray = true;
+    glLoadIdentity();
     applyMaterial(CarMaterial);
 
     // The car first: it leaves the camera's view transform on the modelview.
-    drawCar(frame);
+    drawCar(frame, pass);
 
+    DrawState level = pass;
+    level.texturing = pass.texturing && !r.wireframe;
+    level.culling = Culling::BackFaces;
+    level.normalArray = false;
+    LevelLeaves leaves{};
     glPushMatrix();
         issueViewChain(worldPlacement(g.car));
-        if (r.debugMode) drawTriggerBoxes(frame.missions);
+        if (r.debugMode) drawTriggerBoxes(frame.missions, pass);
 
-        glEnable(GL_CULL_FACE);
-        enableTexturing();
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_NORMAL_ARRAY);
-        glDisableClientState(GL_COLOR_ARRAY);
         applyMaterial(SceneMaterial);
-        if (r.wireframe) glDisable(GL_TEXTURE_2D);
         if (r.frustumCulling) cullSceneObjects(frame.objects);
 
-        drawLevelObjects(frame, lit);
+        leaves = drawLevelObjects(frame, lit, level);
 
         if (r.useBufferObjects && sceneBuffersUsable(static_cast<int>(frame.objects.size()))) {
             bindArrayBuffer(0);
@@ -255,18 +282,28 @@ void drawScene(const FrameView& frame, bool lit, bool withPaw) {
         }
     glPopMatrix();
 
+    // The glass, the paw and the lamp draw without normals, culled as the
+    // level's last objects were.
+    DrawState after = pass;
+    after.normalArray = false;
+    after.culling = leaves.culling;
+    after.depthWrites = leaves.depthWrites;
     glPushMatrix();
-        drawCarGlass(frame);
-        if (withPaw) drawPaw(frame);
+        after.depthWrites = drawCarGlass(frame, after);
+        if (withPaw) drawPaw(frame, after);
     glPopMatrix();
 
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    DrawState lamp = after;
+    lamp.lighting = false;
+    lamp.texturing = false;
+    lamp.vertexArray = false;
+    lamp.colour = lampMarkerColour;
+    setDrawState(lamp);
     applyMaterial(CarMaterial);
     placeLamp();
 
     drainErrors();
+    return lamp;
 }
 
 void rebuildSceneDisplayList() { sceneListWanted = true; }

@@ -15,6 +15,7 @@
 
 #include "gameplay/view_chain.h"
 #include "render/car_model.h"
+#include "render/draw_state.h"
 #include "render/frame_path.h"
 #include "render/lamp.h"
 #include "render/matrix.h"
@@ -183,15 +184,14 @@ void opengl::buildShadowVolume(const FrameView& frame) {
     const std::array<float, 16> eye = columnMajor(casterToEye);
     volumeRect = quadsRect(casterToEye, std::span<const ShadowQuad>(quads.data(), static_cast<size_t>(count)));
 
+    // Geometry only: the stencil pass and the wireframe view each set their
+    // own state around it.
     glNewList(list, GL_COMPILE);
-        glDisable(GL_LIGHTING);
         glPushMatrix();
             glLoadIdentity();
             glMultMatrixf(eye.data());
-            glColor3f(0.4f, 0.4f, 0.4f);
             for (int i = 0; i < count; ++i) emitQuad(quads[i]);
         glPopMatrix();
-        glEnable(GL_LIGHTING);
     glEndList();
 }
 
@@ -247,24 +247,23 @@ void callShadowVolumeList() {
 // Entered with colour writes off. Front faces that pass the depth test count
 // up, back faces count down: what remains non-zero lies inside a volume.
 void drawShadowVolumes() {
-    glEnable(GL_CULL_FACE);
+    DrawState volumes;
+    volumes.depthWrites = false;
     glEnable(GL_STENCIL_TEST);
-    glDepthMask(GL_FALSE);
     glStencilFunc(GL_ALWAYS, 0, ~0u);
 
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glCullFace(GL_BACK);
+    volumes.culling = Culling::BackFaces;
+    setDrawState(volumes);
     callShadowVolumeList();
 
     glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-    glCullFace(GL_FRONT);
+    volumes.culling = Culling::FrontFaces;
+    setDrawState(volumes);
     callShadowVolumeList();
 
     // The stencil test stays on for the two scene passes that follow.
-    glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glCullFace(GL_BACK);
-    glDisable(GL_CULL_FACE);
 }
