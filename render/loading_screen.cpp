@@ -1,6 +1,7 @@
 // The loading picture, shown once right after the window opens and kept until
-// the first whole game frame replaces it. Depends on the game state (window
-// size, passed in), asset texture loading, the platform layer (swap) and OpenGL.
+// the first whole game frame replaces it. Depends on the window settings
+// (passed in), the draw state, asset texture loading, the platform layer (swap)
+// and OpenGL.
 #include <GL/gl.h>
 
 #include <iostream>
