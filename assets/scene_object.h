@@ -14,7 +14,6 @@ enum class SceneObjectKind { Opaque, Transparent, TransparentGlowing, Pointer };
 
 struct SceneObject {
     bool visible = true;
-    bool inView = true;
     std::string name;                                   // texture file name: the lookup key
     // Into the level texture table; never null, so texture() is safe on any object.
     std::shared_ptr<std::vector<int32_t>> textureIndices = std::make_shared<std::vector<int32_t>>(1, 0);

@@ -1,7 +1,8 @@
 // Missions: the trigger cubes, the per-frame dispatch, the completion flags,
 // the scene objects the tasks act on, the object animations they start and
 // the close-up camera of the radio and the record player. This is the one
-// header the rest of the game includes.
+// header the shell includes; the renderer reads only the table's records
+// (missions/mission_records.h), through its frame view.
 //
 // Depends on the game layer below it (car and its motion, camera, frame
 // factor, the lamp's cone, the game's object list, the head-up display's
@@ -14,40 +15,12 @@
 #include <vector>
 
 #include "contract/task_order.h"
+#include "missions/mission_records.h"
 
 struct SceneObject;
 enum class CloseUpKind : int;  // gameplay/game_state.h
 
 // --- Table and progress -------------------------------------------------------
-
-// What a fired target hands its task.
-struct TargetVisit {
-    double heading;      // the car's, degrees (kept in 0..360)
-    double frameFactor;  // taken once at the dispatch's entry
-    int argument;        // the target's own: a letter (1..4 H, E, L, P; 0 the notebook) or a number (1..3)
-};
-
-// A target's task: it checks its own extra conditions, runs its behaviour
-// and returns true to ask for the car to be moved (the jump's teleports).
-using TargetTask = bool (*)(const TargetVisit&);
-
-// An invisible, axis-aligned cube; the car's front-axle point entering it
-// triggers a task.
-struct MissionTarget {
-    bool once = true;         // fires on entry (true) or every frame inside (false)
-    bool inside = false;      // latch of a `once` target
-    bool suppressed = false;  // a continuous target left with Tab stays silent until the car leaves
-    float x = 0, y = 0, z = 0;  // minimum corner
-    float size = 0;           // edge length on all three axes
-    std::string name;
-    TargetTask task = nullptr;  // none for the three targets without a task
-    int argument = 0;
-};
-
-// The targets in the task order's index order (contract/task_order.h).
-struct MissionTable {
-    std::array<MissionTarget, missionTargetCount> targets;
-};
 
 MissionTable& missionTable();
 

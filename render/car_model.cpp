@@ -1,30 +1,25 @@
 // The car: its six parts loaded once, drawn first in every scene pass inside
 // the camera's view transform (which stays on the modelview for the rest of
-// the pass), and its glass drawn after the level. Depends on the game state,
+// the pass), and its glass drawn after the level. Depends on the frame view,
 // the view chain (gameplay/camera.h), the materials, asset loading and OpenGL.
 #include "render/car_model.h"
 
 #include <GL/gl.h>
 
-#include <algorithm>
-#include <cmath>
 #include <iostream>
 
 #include "assets/assets.h"
-#include "gameplay/camera.h"
-#include "gameplay/game_state.h"
+#include "gameplay/view_chain.h"
 #include "platform/platform.h"
 #include "render/frame_path.h"
 #include "render/materials.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 #include "render/view_chain_gl.h"
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr float carScale = 0.8f;
-constexpr float frontLeftWheelZ = -9.654f;
-constexpr float tiltLimit = 46.0f;
 
 struct CarPartSpec {
     std::array<double, 3> position;
@@ -40,12 +35,6 @@ constexpr CarPartSpec carParts[CarPartCount] = {
     {{5.407, 1.233, 0}, RearRightWheelSlot},
     {{0, 0, 0}, GlassSlot},
 };
-
-float updateBodyTilt() {
-    CarState& car = gameState().car;
-    car.bodyTilt = computeBodyTilt(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]);
-    return car.bodyTilt;
-}
 
 int partSlot(const SceneObject& part) { return part.texture(); }
 
@@ -75,12 +64,6 @@ bool loadModelTexture(const ModelTextureFile& file) {
     return loaded;
 }
 
-float computeBodyTilt(float frontLeftHeight, float rearLeftHeight) {
-    const double tilt =
-        -std::atan((frontLeftHeight - rearLeftHeight) / (carScale * frontLeftWheelZ)) * 180.0 / pi;
-    return std::clamp(static_cast<float>(tilt), -tiltLimit, tiltLimit);
-}
-
 void loadCarModel() {
     const Mesh body = loadMesh(names::beetleBody);
     const Mesh wheel = loadMesh(names::beetleWheel);
@@ -101,7 +84,7 @@ void loadCarModel() {
     for (const ModelTextureFile& file : carTextureFiles) loadModelTexture(file);
 }
 
-void drawModelPart(const SceneObject& part, int slot) {
+void drawModelPart(const SceneObject& part, int slot, DrawState state) {
     const Mesh& mesh = part.mesh;
     if (!mesh.positions || !mesh.indices || mesh.indexCount <= 0) return;
     const ModelTextures& textures = modelTextures();
@@ -112,15 +95,14 @@ void drawModelPart(const SceneObject& part, int slot) {
     // another mesh's (shorter) coordinates.
     const bool textured = mesh.hasTexCoords && mesh.texCoords;
     if (textured) glTexCoordPointer(2, GL_FLOAT, 0, mesh.texCoords.get());
-    else glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    state.texCoordArray = textured;
+    setDrawState(state);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, mesh.indices.get());
-    if (!textured) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
-void drawCar() {
-    const float tilt = updateBodyTilt();
-    if (!platform::hasGraphics()) return;
-    const GameState& g = gameState();
+void drawCar(const FrameView& frame, const DrawState& pass) {
+    const GameState& g = frame.game;
+    const float tilt = g.car.bodyTilt;
     const CarModel& model = carModel();
 
     // The rig goes straight onto the modelview and stays there for the pass;
@@ -129,22 +111,15 @@ void drawCar() {
     const int rigSteps = cameraRig(g.camera).count;
     issueViewSteps(chain, 0, rigSteps);
 
-    glDisableClientState(GL_COLOR_ARRAY);
-    enableTexturing();
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-
     if (static_cast<int>(model.parts.size()) < CarPartCount) return;
     // Body and wheels are closed surfaces and the camera always stays outside
     // them, so a face turned away lies behind one of the same part facing the
     // camera: leaving it out saves its pixels without changing one.
-    const bool cullBackFaces = !plainFramePath();
-    if (cullBackFaces) {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-    }
+    DrawState state = pass;
+    if (!plainFramePath()) state.culling = Culling::BackFaces;
     glPushMatrix();
         issueViewSteps(chain, rigSteps, chain.count);
-        drawModelPart(model.parts[Body], g.render.bodyTexture);
+        drawModelPart(model.parts[Body], g.render.bodyTexture, state);
         for (int wheel = FrontLeftWheel; wheel <= RearRightWheel; ++wheel) {
             const SceneObject& part = model.parts[wheel];
             glPushMatrix();
@@ -153,26 +128,24 @@ void drawCar() {
                 if (wheel == FrontLeftWheel || wheel == FrontRightWheel)
                     glRotatef(2.0f * static_cast<float>(g.car.steerAngle), 0, 1, 0);
                 glRotatef(static_cast<float>(g.car.wheelSpin), 1, 0, 0);
-                drawModelPart(part, partSlot(part));
+                drawModelPart(part, partSlot(part), state);
             glPopMatrix();
         }
     glPopMatrix();
-    if (cullBackFaces) glDisable(GL_CULL_FACE);
 }
 
-void drawCarGlass() {
-    const float tilt = updateBodyTilt();
-    if (!platform::hasGraphics()) return;
-    const GameState& g = gameState();
+bool drawCarGlass(const FrameView& frame, const DrawState& after) {
+    const GameState& g = frame.game;
+    const float tilt = g.car.bodyTilt;
     const bool transparency = g.render.transparency;
     // Blended, the glass writes no depth: priming it would do nothing.
-    if (transparency && depthOnly()) return;
+    if (transparency && depthOnly()) return after.depthWrites;
 
+    DrawState state = after;
     if (transparency) {
         applyMaterial(TransparentMaterial);
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-        glBlendFunc(GL_SRC_ALPHA, GL_DST_COLOR);
+        state.blending = Blending::Tint;
+        state.depthWrites = false;
     }
     glPushMatrix();
         if (g.camera.closeUp) {
@@ -184,18 +157,14 @@ void drawCarGlass() {
             glRotatef(c[CloseUpInnerPitch], 1, 0, 0);
             glRotatef(c[CloseUpInnerYaw], 0, 1, 0);
         }
-        glDisableClientState(GL_COLOR_ARRAY);
-        enableTexturing();
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glPushMatrix();
             glScalef(carScale, carScale, carScale);
             glRotatef(tilt, 1, 0, 0);
-            if (static_cast<int>(carModel().parts.size()) > Glass) drawModelPart(carModel().parts[Glass], GlassSlot);
+            if (static_cast<int>(carModel().parts.size()) > Glass)
+                drawModelPart(carModel().parts[Glass], GlassSlot, state);
         glPopMatrix();
     glPopMatrix();
-    if (transparency) {
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        applyMaterial(CarMaterial);
-    }
+    if (transparency) applyMaterial(CarMaterial);
+    // Depth is written again after the blended glass.
+    return transparency || after.depthWrites;
 }

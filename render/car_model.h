@@ -1,5 +1,5 @@
 // Car and cat-paw models: the shared texture set addressed by slot, the car's
-// parts, the body tilt the shadow code reads back, and the one routine that
+// parts, and the one routine that
 // draws a model part. Depends on assets (SceneObject, Mesh).
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "assets/scene_object.h"
 #include "contract/model_files.h"
+#include "render/draw_state.h"
 
 inline constexpr int modelTextureCount = 25;
 
@@ -64,10 +65,7 @@ struct CarModel {
 
 CarModel& carModel();
 
-// Degrees about x from the front-left and rear-left wheel heights, clamped to
-// [-46, 46]; a positive tilt lifts the front.
-float computeBodyTilt(float frontLeftHeight, float rearLeftHeight);
-
-// Binds the slot's texture and draws the part's triangles; the positions
+// Binds the slot's texture and draws the part's triangles with `state` (the
+// coordinate array only for a part that has coordinates); the positions
 // double as normals (GL_NORMALIZE makes them unit length).
-void drawModelPart(const SceneObject& part, int slot);
+void drawModelPart(const SceneObject& part, int slot, DrawState state);

@@ -21,10 +21,6 @@ bool depthPrimingPass() { return priming; }
 
 bool depthOnly() { return priming && !plain; }
 
-void enableTexturing() {
-    if (!depthOnly()) glEnable(GL_TEXTURE_2D);
-}
-
 void applyScissor(const ScreenRect& rect) { glScissor(rect.x0, rect.y0, rect.width(), rect.height()); }
 
 void narrowPass(const ScreenRect& rect) {

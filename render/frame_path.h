@@ -29,9 +29,6 @@ bool depthPrimingPass();
 // counts, so a step that writes none (blended glass, transparent objects) can
 // be left out, and no texel needs fetching.
 bool depthOnly();
-// Texturing on, except while depthOnly(): no fragment is ever discarded by
-// its texel, so with colour writes off the fetch would be for nothing.
-void enableTexturing();
 
 // The scissor box as OpenGL takes it.
 void applyScissor(const ScreenRect& rect);

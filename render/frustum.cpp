@@ -7,9 +7,7 @@
 
 #include <cmath>
 
-#include "gameplay/game_state.h"
-#include "platform/platform.h"
-#include "render/renderer.h"
+#include "render/render_local.h"
 
 std::array<float, 16> multiplyColumnMajor(const std::array<float, 16>& p, const std::array<float, 16>& m) {
     std::array<float, 16> out{};
@@ -48,19 +46,30 @@ bool sphereInFrustum(const FrustumPlanes& planes, float x, float y, float z, flo
     return inside;
 }
 
-void markObjectsInView(const FrustumPlanes& planes, std::vector<SceneObject>& objects) {
+void markObjectsInView(const FrustumPlanes& planes, const std::vector<SceneObject>& objects, ObjectsInView& inView) {
+    inView.resize(objects.size());
     // The sphere ignores the object's own rotation and scale: centre at its
     // origin, radius the unscaled per-axis extent of its mesh.
-    for (SceneObject& object : objects)
-        object.inView = sphereInFrustum(planes, static_cast<float>(object.position[0]),
-                                        static_cast<float>(object.position[1]),
-                                        static_cast<float>(object.position[2]), object.mesh.extent);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const SceneObject& object = objects[i];
+        inView[i] = sphereInFrustum(planes, static_cast<float>(object.position[0]),
+                                    static_cast<float>(object.position[1]), static_cast<float>(object.position[2]),
+                                    object.mesh.extent);
+    }
 }
 
-void cullSceneObjects() {
-    if (!platform::hasGraphics()) return;
+bool objectInView(const ObjectsInView& inView, bool culling, size_t index) {
+    return !culling || index >= inView.size() || inView[index] != 0;
+}
+
+ObjectsInView& sceneObjectsInView() {
+    static ObjectsInView inView;
+    return inView;
+}
+
+void cullSceneObjects(const std::vector<SceneObject>& objects) {
     std::array<float, 16> projection{}, modelview{};
     glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
-    markObjectsInView(frustumPlanes(multiplyColumnMajor(projection, modelview)), gameObjects());
+    markObjectsInView(frustumPlanes(multiplyColumnMajor(projection, modelview)), objects, sceneObjectsInView());
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "assets/scene_object.h"
@@ -22,5 +24,14 @@ FrustumPlanes frustumPlanes(const std::array<float, 16>& combined);
 // False when the sphere lies wholly outside one plane; a sphere whose centre is
 // exactly r outside counts as outside.
 bool sphereInFrustum(const FrustumPlanes& planes, float x, float y, float z, float radius);
-// Marks every object's inView from its position and its mesh's extent.
-void markObjectsInView(const FrustumPlanes& planes, std::vector<SceneObject>& objects);
+// The renderer's own record of the last cull: one entry per object of the
+// list it was taken from, by index, non-zero where the object is in view.
+using ObjectsInView = std::vector<uint8_t>;
+
+// Fills `inView` for every object from its position and its mesh's extent.
+void markObjectsInView(const FrustumPlanes& planes, const std::vector<SceneObject>& objects, ObjectsInView& inView);
+// Whether object `index` is drawn: every object while culling is off, else
+// what the last cull found (an object it never saw counts as in view).
+bool objectInView(const ObjectsInView& inView, bool culling, size_t index);
+// The cull of the game's objects the scene pass last took.
+ObjectsInView& sceneObjectsInView();

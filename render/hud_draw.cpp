@@ -4,22 +4,22 @@
 // with its marks and cursor. In a window that is not 4:3 every piece but the
 // menu keeps its proportions, pinned to its corner or to the middle; the menu
 // and its click bands keep their own rule. Ends by restoring the 3-D
-// projection. Depends on the HUD record (with the mouse) and textures, the
-// game state, the game's object list and OpenGL.
+// projection. Depends on the frame view (the HUD record with the mouse, the
+// window and the clock), the HUD textures and OpenGL.
 //
 // No texture environment is set: every picture is modulated by the current
-// colour, which the scene pass leaves at the lamp marker's (1, 1, 0.5); only
-// the end screen sets white first.
+// colour (hudTint), white only for the end screens.
 #include <GL/gl.h>
 
 #include <algorithm>
 
-#include "gameplay/game_state.h"
-#include "gameplay/hud.h"
-#include "platform/platform.h"
+#include "render/draw_state.h"
 #include "render/hud_textures.h"
+#include "render/lamp.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 #include "render/screen_shape.h"
+#include "render/shadow_volume.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ constexpr HudAnchor middle{0.5f, 0.5f};
 // `anchor` in this one. At 4:3 the matrix is left alone, so the pixels are
 // exactly those of the layout itself.
 template <typename Piece>
-void anchored(const HudAnchor& anchor, Piece&& piece) {
-    const WindowSettings& w = gameState().window;
+void anchored(const WindowSettings& w, const HudAnchor& anchor, Piece&& piece) {
     const HudScale scale = hudScale(w.width, w.height);
     if (scale.x == 1.0f && scale.y == 1.0f) {
         piece();
@@ -70,22 +69,31 @@ void picture(int slot, float x0, float x1, float y0, float y1, float z) {
     polygon(x0, x1, y0, y1, z, uprightCoords);
 }
 
-void beginOrthoLayer() {
-    glDisable(GL_DEPTH_TEST);
+constexpr std::array<float, 3> white = {1.0f, 1.0f, 1.0f};
+
+// The pictures have always been tinted by the colour the frame drew with
+// last: the lamp marker's, or the shadow volumes' in their wireframe view.
+std::array<float, 3> hudTint(const FrameView& frame) {
+    return frame.game.render.showShadowVolumes ? shadowVolumeColour : lampMarkerColour;
+}
+
+// Unlit pictures blended over the frame, in front of everything.
+DrawState hudLayer(const std::array<float, 3>& colour) {
+    DrawState state;
+    state.texturing = true;
+    state.depthTest = false;
+    state.blending = Blending::Over;
+    state.colour = colour;
+    return state;
+}
+
+void beginOrthoLayer(const std::array<float, 3>& colour) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 1, 0, 1, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-}
-
-void endOrthoLayer() {
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
+    setDrawState(hudLayer(colour));
 }
 
 void drawHeartMonitor(const Hud& h, int stage) {
@@ -148,39 +156,34 @@ void drawFixtureOverlay(const Hud& h) {
 
 }  // namespace
 
-void drawHud() {
-    updateHud(gameObjects(), platform::getTime());
-    if (!platform::hasGraphics()) return;
-    glDisable(GL_LIGHTING);
-    drawHudOverlay();
-    if (hud().missionMenu) drawMissionMenu();
-    glEnable(GL_LIGHTING);
-    installFrameProjection();
+void opengl::drawHud(const FrameView& frame) {
+    drawHudOverlay(frame);
+    if (frame.hud.missionMenu) drawMissionMenu(frame);
+    installFrameProjection(frame.game.window);
 }
 
-void drawHudOverlay() {
-    if (!platform::hasGraphics()) return;
-    const Hud& h = hud();
-    beginOrthoLayer();
-    anchored(lowerRight, [&] { drawHeartMonitor(h, gameState().clock.stage); });
-    anchored(lowerLeft, [&] {
+void drawHudOverlay(const FrameView& frame) {
+    const Hud& h = frame.hud;
+    const WindowSettings& w = frame.game.window;
+    beginOrthoLayer(hudTint(frame));
+    anchored(w, lowerRight, [&] { drawHeartMonitor(h, frame.game.clock.stage); });
+    anchored(w, lowerLeft, [&] {
         drawCarriedItems(h);
         drawScore(h);
     });
-    if (h.fpsVisible) anchored(upperLeft, [&] { drawFrameRate(h); });
-    anchored(middle, [&] { drawFixtureOverlay(h); });
-    if (h.helpScreen) anchored(middle, [] { picture(HelpScreenSlot, 0.01f, 0.99f, 0.1f, 0.99f, 0.001f); });
+    if (h.fpsVisible) anchored(w, upperLeft, [&] { drawFrameRate(h); });
+    anchored(w, middle, [&] { drawFixtureOverlay(h); });
+    if (h.helpScreen) anchored(w, middle, [] { picture(HelpScreenSlot, 0.01f, 0.99f, 0.1f, 0.99f, 0.001f); });
     if (h.endScreen >= 1 && h.endScreen <= 4) {
-        glColor3f(1, 1, 1);
-        anchored(middle, [&] { picture(EndScreenSlot + h.endScreen, 0, 1, 0, 1, 0); });
+        setDrawState(hudLayer(white));
+        anchored(w, middle, [&] { picture(EndScreenSlot + h.endScreen, 0, 1, 0, 1, 0); });
     }
-    endOrthoLayer();
 }
 
-void drawMissionMenu() {
-    if (!platform::hasGraphics()) return;
-    const Hud& h = hud();
-    beginOrthoLayer();
+void drawMissionMenu(const FrameView& frame) {
+    const Hud& h = frame.hud;
+    // Drawn after the overlay, tinted as it left off.
+    beginOrthoLayer(h.endScreen >= 1 && h.endScreen <= 4 ? white : hudTint(frame));
     glPushMatrix();
         glScalef(static_cast<float>(h.menuScale), 1, 1);
         picture(MenuTitleSlot, 0.165f, 0.849f, 0.9f, 0.95f, 0);
@@ -200,8 +203,7 @@ void drawMissionMenu() {
         }
     glPopMatrix();
     // The cursor is not scaled with the menu.
-    const MouseState& mouse = mouseState();
+    const MouseState& mouse = frame.mouse;
     const float u = static_cast<float>(mouse.u), v = static_cast<float>(mouse.v);
     picture(CursorSlot, u - 0.01f, u + 0.01f, v - 0.01f, v + 0.01f, 0.001f);
-    endOrthoLayer();
 }

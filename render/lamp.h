@@ -12,3 +12,5 @@ inline constexpr std::array<float, 4> lampSpecular{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr std::array<float, 4> lampAmbient{0.4f, 0.35f, 0.32f, 1.0f};
 inline constexpr float lampConstantAttenuation = 0.5f;
 inline constexpr float lampSpotExponent = 1.0f;
+// The marker drawn at the light, unlit.
+inline constexpr std::array<float, 3> lampMarkerColour{1.0f, 1.0f, 0.5f};

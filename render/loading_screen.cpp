@@ -1,15 +1,16 @@
 // The loading picture, shown once right after the window opens and kept until
 // the first whole game frame replaces it; its texture goes once the first
-// frame has been covered. Depends on the game state (window
-// size), asset texture loading, the platform layer (swap) and OpenGL.
+// frame has been covered. Depends on the window settings (passed in), the
+// draw state, asset texture loading, the platform layer (swap) and OpenGL.
 #include <GL/gl.h>
 
 #include <iostream>
 
 #include "assets/assets.h"
 #include "contract/screen_files.h"
-#include "gameplay/game_state.h"
 #include "platform/platform.h"
+#include "render/draw_state.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 
 namespace {
@@ -17,8 +18,7 @@ namespace {
 GLuint loadingTexture = 0;
 
 // The picture on the projection matrix as it stands (the unit square).
-void loadingPicture() {
-    const WindowSettings& w = gameState().window;
+void loadingPicture(const WindowSettings& w) {
     // A window wider than 4:3 shows the picture narrowed to 4:3 near the centre.
     const float a = static_cast<float>(w.height * 4) / static_cast<float>(w.width * 3);
     glPushMatrix();
@@ -36,7 +36,7 @@ void loadingPicture() {
 
 }  // namespace
 
-void drawLoadingScreen() {
+void drawLoadingScreen(const WindowSettings& window) {
     if (!platform::hasGraphics()) {
         // Decoded all the same, so the console reads as in a window.
         if (!loadTextureFile(names::loadingPicture)) std::cout << "Error reading texture." << std::endl;
@@ -53,33 +53,30 @@ void drawLoadingScreen() {
     glOrtho(0, 1, 0, 1, -1, 1);
     glEnable(GL_TEXTURE_2D);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    loadingPicture();
+    loadingPicture(window);
     platform::swapBuffers();
 }
 
-void coverWithLoadingPicture() {
-    if (!platform::hasGraphics()) return;
+void coverWithLoadingPicture(const WindowSettings& window) {
     GLfloat clearColour[4] = {0, 0, 0, 0};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
 
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
-    glColor3f(1, 1, 1);
+    // The picture as it is, in front of everything.
+    DrawState picture;
+    picture.texturing = true;
+    picture.depthTest = false;
+    picture.colour = std::array<float, 3>{1.0f, 1.0f, 1.0f};
+    setDrawState(picture);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 1, 0, 1, -1, 1);
-    loadingPicture();
+    loadingPicture(window);
     glMatrixMode(GL_MODELVIEW);
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
     // Not drawn again: its texture, megabytes with its mip levels, goes.
     glDeleteTextures(1, &loadingTexture);
     loadingTexture = 0;

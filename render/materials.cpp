@@ -4,8 +4,7 @@
 
 #include <GL/gl.h>
 
-#include "platform/platform.h"
-#include "render/renderer.h"
+#include "render/render_local.h"
 
 Material fadeMaterial(float alpha) {
     Material fade = CarMaterial;
@@ -15,7 +14,6 @@ Material fadeMaterial(float alpha) {
 }
 
 void applyMaterial(const Material& material) {
-    if (!platform::hasGraphics()) return;
     if (material.setsAmbient) glMaterialfv(GL_FRONT, GL_AMBIENT, material.ambient.data());
     if (material.setsDiffuse) glMaterialfv(GL_FRONT, GL_DIFFUSE, material.diffuse.data());
     if (material.setsSpecular) glMaterialfv(GL_FRONT, GL_SPECULAR, material.specular.data());

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "gameplay/camera.h"
+#include "gameplay/view_chain.h"
 
 struct Matrix4 {
     std::array<float, 16> m{};   // row r, column c at m[4 * r + c]

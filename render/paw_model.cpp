@@ -1,6 +1,6 @@
 // The cat's paw: loading its thirteen parts and textures, and drawing the
-// four-step motion trail through the accumulation buffer. Depends on the game
-// state (paw event and camera), the model texture set, the materials, asset
+// four-step motion trail through the accumulation buffer. Depends on the frame
+// view (paw event and camera), the model texture set, the materials, asset
 // loading and OpenGL.
 #include "render/paw_model.h"
 
@@ -12,11 +12,11 @@
 
 #include "assets/assets.h"
 #include "contract/model_files.h"
-#include "gameplay/game_state.h"
-#include "platform/platform.h"
+#include "gameplay/game_records.h"
 #include "render/car_model.h"
 #include "render/frame_path.h"
 #include "render/materials.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 
 namespace {
@@ -112,12 +112,11 @@ void leaveRest(const PawJoint& joint) {
 }
 
 // Every copy after the first is drawn translucent and over everything.
-void beginFadedCopy(int step) {
-    setFadeMaterial(pawTrailAlpha(step));
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+DrawState fadedCopy(DrawState state) {
+    state.depthTest = false;
+    state.blending = Blending::Over;
+    state.depthWrites = false;
+    return state;
 }
 
 // Walks the hierarchy with the joints' transforms on the modelview: `atFirst`
@@ -147,10 +146,10 @@ void walkPawHierarchy(const PawAngles& angles, AtFirst&& atFirst, Visit&& visit)
     }
 }
 
-void drawPawHierarchy(const PawModel& model, const PawAngles& angles, int step) {
+void drawPawHierarchy(const PawModel& model, const PawAngles& angles, int step, const DrawState& state) {
     walkPawHierarchy(
-        angles, [step] { if (step > 0) beginFadedCopy(step); },
-        [&model](int part) { drawModelPart(model.parts[part], model.parts[part].texture()); });
+        angles, [step] { if (step > 0) setFadeMaterial(pawTrailAlpha(step)); },
+        [&](int part) { drawModelPart(model.parts[part], model.parts[part].texture(), state); });
 }
 
 // Each part's box in its own coordinates, taken once after loading.
@@ -233,9 +232,8 @@ void loadPawModel() {
     for (const ModelTextureFile& file : pawTextureFiles) loadModelTexture(file);
 }
 
-void drawPaw() {
-    if (!platform::hasGraphics()) return;
-    const GameState& g = gameState();
+void drawPaw(const FrameView& frame, const DrawState& after) {
+    const GameState& g = frame.game;
     const PawModel& model = pawModel();
     if (static_cast<int>(model.parts.size()) < PawPartCount) return;
     const CameraState& cam = g.camera;
@@ -266,9 +264,14 @@ void drawPaw() {
             applyScissor(confinedTo);
         }
 
-        glDisableClientState(GL_COLOR_ARRAY);
-        glEnable(GL_TEXTURE_2D);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        // The paw is never part of the depth priming, so it is always textured;
+        // its depth clears need depth writes on.
+        DrawState opaque = after;
+        opaque.texturing = true;
+        opaque.depthWrites = true;
+        opaque.blending = Blending::Off;
+        opaque.depthTest = true;
+        const DrawState faded = fadedCopy(opaque);
 
         if (accumulate) {
             glClearAccum(0, 0, 0, 0);
@@ -277,16 +280,12 @@ void drawPaw() {
         // The colour buffer is not cleared between steps: each translucent copy
         // lands on the earlier ones, and the average of the four pictures returns.
         for (int step = 0; step < pawTrailSteps; ++step) {
+            setDrawState(opaque);
             glClear(GL_DEPTH_BUFFER_BIT);
             glPushMatrix();
                 glTranslatef(5, 6, -10);
-                drawPawHierarchy(model, pawAngles(g.paw.angle, step), step);
-                if (step > 0) {
-                    glDepthMask(GL_TRUE);
-                    glDisable(GL_BLEND);
-                    glEnable(GL_DEPTH_TEST);
-                    applyMaterial(CarMaterial);
-                }
+                drawPawHierarchy(model, pawAngles(g.paw.angle, step), step, step > 0 ? faded : opaque);
+                if (step > 0) applyMaterial(CarMaterial);
             glPopMatrix();
             if (accumulate) glAccum(GL_ACCUM, 0.25f);
         }

@@ -1,6 +1,6 @@
-// Buffer objects of the level: created once at start-up from the game's
-// object list, holding geometry only (so texture reloads leave them alone),
-// deleted at shutdown. Depends on the game's object list, the platform layer
+// Buffer objects of the level: created once at start-up from the object
+// list the shell hands over, holding geometry only (so texture reloads leave them alone),
+// deleted at shutdown. Depends on the scene objects, the platform layer
 // (getProcAddress) and OpenGL with its ARB_vertex_buffer_object types.
 #include "render/scene_buffers.h"
 
@@ -12,8 +12,8 @@
 #include <iostream>
 
 #include "assets/scene_object.h"
-#include "gameplay/game_state.h"
 #include "platform/platform.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 
 namespace {
@@ -80,8 +80,7 @@ bool sceneBuffersUsable(int objectCount) {
 void bindArrayBuffer(uint32_t name) { entryPoints().bindBuffer(GL_ARRAY_BUFFER_ARB, name); }
 void bindElementBuffer(uint32_t name) { entryPoints().bindBuffer(GL_ELEMENT_ARRAY_BUFFER_ARB, name); }
 
-void createSceneBuffers() {
-    if (!platform::hasGraphics()) return;
+void opengl::createSceneBuffers(const std::vector<SceneObject>& objects) {
     SceneBuffers& b = sceneBuffers();
     if (!fetchEntryPoints()) {
         b.unsupported = true;
@@ -89,7 +88,6 @@ void createSceneBuffers() {
         return;
     }
     const BufferEntryPoints& p = entryPoints();
-    const std::vector<SceneObject>& objects = gameObjects();
     const GLsizei n = static_cast<GLsizei>(objects.size());
     b.vertexBuffers.assign(n, 0);
     b.indexBuffers.assign(n, 0);
@@ -112,9 +110,9 @@ void createSceneBuffers() {
     b.created = true;
 }
 
-void deleteSceneBuffers() {
+void opengl::deleteSceneBuffers() {
     SceneBuffers& b = sceneBuffers();
-    if (!b.created || !platform::hasGraphics()) return;
+    if (!b.created) return;
     const BufferEntryPoints& p = entryPoints();
     const GLsizei n = static_cast<GLsizei>(b.vertexBuffers.size());
     p.deleteBuffers(n, b.vertexBuffers.data());

@@ -1,7 +1,7 @@
 // Stencil shadow volumes (depth-pass): each frame the caster's lamp-facing
 // triangles are extruded away from the lamp into a fresh display list, which
 // the stencil pass draws twice (front faces count up, back faces down).
-// Depends on the game state, the view chain (gameplay/camera.h), the shadow
+// Depends on the frame view, the view chain (gameplay/view_chain.h), the shadow
 // matrices, the body tilt the car was last drawn with and OpenGL.
 #include "render/shadow_volume.h"
 
@@ -13,13 +13,13 @@
 #include <tuple>
 #include <iostream>
 
-#include "gameplay/camera.h"
-#include "gameplay/game_state.h"
-#include "platform/platform.h"
+#include "gameplay/view_chain.h"
 #include "render/car_model.h"
+#include "render/draw_state.h"
 #include "render/frame_path.h"
 #include "render/lamp.h"
 #include "render/matrix.h"
+#include "render/render_local.h"
 #include "render/renderer.h"
 
 namespace {
@@ -161,9 +161,8 @@ int shadowQuads(const ShadowCaster& caster, const Vec3& lamp, float extrusion, s
     return written;
 }
 
-void buildShadowVolume() {
-    if (!platform::hasGraphics()) return;
-    const GameState& g = gameState();
+void opengl::buildShadowVolume(const FrameView& frame) {
+    const GameState& g = frame.game;
     const CameraState& cam = g.camera;
     ShadowCaster& caster = shadowCaster();
 
@@ -185,15 +184,14 @@ void buildShadowVolume() {
     const std::array<float, 16> eye = columnMajor(casterToEye);
     volumeRect = quadsRect(casterToEye, std::span<const ShadowQuad>(quads.data(), static_cast<size_t>(count)));
 
+    // Geometry only: the stencil pass and the wireframe view each set their
+    // own state around it.
     glNewList(list, GL_COMPILE);
-        glDisable(GL_LIGHTING);
         glPushMatrix();
             glLoadIdentity();
             glMultMatrixf(eye.data());
-            glColor3f(0.4f, 0.4f, 0.4f);
             for (int i = 0; i < count; ++i) emitQuad(quads[i]);
         glPopMatrix();
-        glEnable(GL_LIGHTING);
     glEndList();
 }
 
@@ -242,7 +240,6 @@ int dropCancellingQuads(std::span<ShadowQuad> quads) {
 ScreenRect shadowVolumeRect() { return volumeRect; }
 
 void callShadowVolumeList() {
-    if (!platform::hasGraphics()) return;
     const int list = shadowCaster().displayList;
     if (list != -1) glCallList(static_cast<GLuint>(list));
 }
@@ -250,25 +247,23 @@ void callShadowVolumeList() {
 // Entered with colour writes off. Front faces that pass the depth test count
 // up, back faces count down: what remains non-zero lies inside a volume.
 void drawShadowVolumes() {
-    if (!platform::hasGraphics()) return;
-    glEnable(GL_CULL_FACE);
+    DrawState volumes;
+    volumes.depthWrites = false;
     glEnable(GL_STENCIL_TEST);
-    glDepthMask(GL_FALSE);
     glStencilFunc(GL_ALWAYS, 0, ~0u);
 
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glCullFace(GL_BACK);
+    volumes.culling = Culling::BackFaces;
+    setDrawState(volumes);
     callShadowVolumeList();
 
     glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-    glCullFace(GL_FRONT);
+    volumes.culling = Culling::FrontFaces;
+    setDrawState(volumes);
     callShadowVolumeList();
 
     // The stencil test stays on for the two scene passes that follow.
-    glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glCullFace(GL_BACK);
-    glDisable(GL_CULL_FACE);
 }

@@ -16,6 +16,8 @@
 
 inline constexpr const char* shadowCasterFile = names::beetleShadowCaster;
 inline constexpr float shadowExtrusion = 5.0f;
+// The volumes' colour in the wireframe view.
+inline constexpr std::array<float, 3> shadowVolumeColour{0.4f, 0.4f, 0.4f};
 
 struct ShadowCaster {
     const float* positions = nullptr;   // 3 floats per vertex slot

@@ -4,10 +4,8 @@
 
 #include <GL/gl.h>
 
-#include "platform/platform.h"
 
 void issueViewSteps(const ViewChain& chain, int from, int to) {
-    if (!platform::hasGraphics()) return;
     for (int i = from; i < to; ++i) {
         const ViewStep& step = chain.steps[i];
         switch (step.kind) {

@@ -75,7 +75,7 @@ void changeBrightness(float delta) {
     b += delta;
     if (b < 0.0f) b = 0.0f;
     if (b > 1.0f) b = 1.0f;
-    applyBrightness();
+    applyBrightness(b);
     std::cout << "Brightness: " << b << std::endl;
 }
 
@@ -214,12 +214,11 @@ void keyCallback(int key, int action) {
             std::cout << "DEBUG: Displaylists activated. (Causes problems with animated mission objects.)"
                       << std::endl;
         }
-        r.rebuildDisplayList = true;
+        rebuildSceneDisplayList();
         g.timing.calibrating = true;
         break;
     case platform::keyF(8):
         if (r.frustumCulling) {
-            for (SceneObject& object : gameObjects()) object.inView = true;
             r.frustumCulling = false;
             std::cout << "Frustum Culling deactivated." << std::endl;
         } else {

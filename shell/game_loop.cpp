@@ -12,6 +12,7 @@
 #include "audio/sound_bank.h"
 #include "collision/collision.h"
 #include "contract/object_names.h"
+#include "gameplay/body_tilt.h"
 #include "gameplay/car_motion.h"
 #include "gameplay/frame_timing.h"
 #include "gameplay/game_state.h"
@@ -151,11 +152,12 @@ void startUp() {
         std::exit(1);
     }
     openGameWindow();
+    chooseRenderer(platform::hasGraphics());
     registerInputCallbacks();
-    applyViewport();
-    drawLoadingScreen();
+    applyViewport(g.window);
+    drawLoadingScreen(g.window);
     loadHudTextures();
-    initRenderer();
+    initRenderer(g.render);
     loadShadowCaster();
     loadLevel();
     gameObjects() = levelObjects();
@@ -166,7 +168,7 @@ void startUp() {
     findPointerObjects(gameObjects());
     if (g.window.bufferObjectsSupported) {
         std::cout << "initializing vbo..." << std::endl;
-        createSceneBuffers();
+        createSceneBuffers(gameObjects());
         std::cout << "vbo initialized" << std::endl;
     }
     playSound(SoundId::EngineIdle);
@@ -176,6 +178,8 @@ void startUp() {
     g.paw.phaseStart = platform::getTime();
     std::cout << "starting game loop..." << std::endl;
 }
+
+FrameView frameView() { return {gameState(), gameObjects(), hud(), mouseState(), missionTable()}; }
 
 bool runFrame() {
     GameState& g = gameState();
@@ -196,11 +200,17 @@ bool runFrame() {
     commitMove(moveStep(static_cast<float>(g.timing.frameFactor)));
     pawStep();
     gameClockStep();
-    // Without a window these draw nothing but still keep the HUD's own clock
-    // (pointer hiding, the menu after a reward, the score pulse).
+    // The game layer's steps between the drawing ones run with or without a
+    // window: the HUD's rules (pointer hiding, the menu after a reward, the
+    // score pulse) come after the scene is drawn and before the HUD, whose
+    // clock they read.
     followWindowSize();
-    buildShadowVolume();
-    renderFrame();
+    const FrameView frame = frameView();
+    buildShadowVolume(frame);
+    tiltBody(g.car);
+    drawFrameScene(frame);
+    updateHud(gameObjects(), platform::getTime());
+    drawFrameHud(frame);
     platform::swapBuffers();  // the key and mouse callbacks run in here
     frameTimingStep();
     return platform::getKey(platform::KeyEsc) == platform::Release && platform::windowOpened() && exitSignal() == 0;

@@ -6,7 +6,7 @@
 // the last frame as a picture for the same-picture test.
 //
 // usage: frame_game PLACEMENT [--frames N] [--warmup N] [--shot FILE.png] [--plain] [--lamp-open]
-//                            [--interleave N]
+//                            [--interleave N] [--setting NAME]...
 //   PLACEMENT: start, podium (by the glasses), tv (the television corner),
 //              paw (the start with the paw held in view)
 //   --plain:   draw every frame by the straightforward path
@@ -17,6 +17,11 @@
 //              frame after a switch counts for neither. On a shared machine
 //              this ratio is steadier than one between two runs, since both
 //              paths meet the same load within a fraction of a second.
+//   --setting NAME: one of the settings keys' drawing paths switched on from
+//              the start (repeatable): culling (F8), display-list (F7),
+//              opaque (F9: no transparency), debug (the trigger boxes),
+//              shadow-volumes (their wireframe over the frame), white-car;
+//              for before-and-after pictures of those paths
 //
 // It uses only what the game core offered before the frame work (state, the
 // platform backend, the windowed test game), so the same file builds against
@@ -81,6 +86,7 @@ struct Options {
     std::string shot;
     bool plain = false;
     bool lampOpen = false;
+    std::vector<std::string> settings;
     int interleave = 0;  // frames per turn of each path; 0: one path throughout
 };
 
@@ -218,6 +224,7 @@ bool parse(int argc, char** argv, Options& options) {
         else if (arg == "--shot" && hasValue) options.shot = argv[++i];
         else if (arg == "--plain") options.plain = true;
         else if (arg == "--lamp-open") options.lampOpen = true;
+        else if (arg == "--setting" && hasValue) options.settings.push_back(argv[++i]);
         else if (arg == "--interleave" && hasValue) options.interleave = std::max(2, std::atoi(argv[++i]));
         else return false;
     }
@@ -230,7 +237,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::cerr << "usage: frame_game start|podium|tv|paw [--frames N] [--warmup N] [--shot FILE.png] [--plain]"
-                     " [--lamp-open] [--interleave N]"
+                     " [--lamp-open] [--interleave N] [--setting NAME]..."
                   << std::endl;
         return 2;
     }
@@ -253,6 +260,16 @@ int main(int argc, char** argv) {
         const Placement& at = *options.placement;
         if (!at.gameStart) placeCarOnGround(at.x, at.z, at.heading, at.ground + 1.0, at.ground);
         if (at.paw) holdPaw();
+        for (const std::string& setting : options.settings) {
+            auto& r = gameState().render;
+            if (setting == "culling") r.frustumCulling = true;
+            else if (setting == "display-list") r.useDisplayLists = true;
+            else if (setting == "opaque") r.transparency = false;
+            else if (setting == "debug") r.debugMode = true;
+            else if (setting == "shadow-volumes") r.showShadowVolumes = true;
+            else if (setting == "white-car") r.bodyTexture = 0;
+            else std::cerr << "frame_game: no setting " << setting << std::endl;
+        }
 #if FRAME_GAME_LAYERED
         if (options.lampOpen) gameState().render.lampSpotCutoff = 180.0f;
 #else

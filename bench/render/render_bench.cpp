@@ -65,9 +65,10 @@ void frustumMarking(benchmark::State& state) {
     // The game's frame projection (column-major) with the eye 20 units back.
     const std::array<float, 16> projection = {1.5f, 0, 0, 0, 0, 2, 0, 0, 0, 0, -1.005f, -1, 0, 0, -3.0075f, 0};
     const std::array<float, 16> modelview = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -20, 1};
+    ObjectsInView inView;
     for (auto _ : state) {
-        markObjectsInView(frustumPlanes(multiplyColumnMajor(projection, modelview)), objects);
-        benchmark::DoNotOptimize(objects.data());
+        markObjectsInView(frustumPlanes(multiplyColumnMajor(projection, modelview)), objects, inView);
+        benchmark::DoNotOptimize(inView.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -65,7 +65,6 @@ TEST_F(Level, WorkedExampleGivesOneOpaqueQuadObject) {
     EXPECT_EQ(object.position, (std::array<double, 3>{10, 0, -20}));
     EXPECT_TRUE(object.drawAsQuads);
     EXPECT_TRUE(object.visible);
-    EXPECT_TRUE(object.inView);
     EXPECT_FALSE(object.isPointer);
     EXPECT_EQ(object.pointerName, "");
     EXPECT_EQ(object.currentTexture, 0);

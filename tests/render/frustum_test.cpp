@@ -113,15 +113,19 @@ TEST(Frustum, MarkingUsesOriginAndUnscaledExtent) {
         object(8.5, 0, 1),   // a mesh of zeros: radius 0, out as soon as its origin leaves
         object(7.5, 0, 1),   // in
     };
-    // Every result must be written, whatever the object held before.
-    for (SceneObject& o : objects) o.inView = false;
-    objects[1].inView = objects[2].inView = objects[3].inView = true;
-    markObjectsInView(planes, objects);
-    EXPECT_TRUE(objects[0].inView);
-    EXPECT_FALSE(objects[1].inView);
-    EXPECT_FALSE(objects[2].inView);
-    EXPECT_FALSE(objects[3].inView);
-    EXPECT_TRUE(objects[4].inView);
+    // Every result must be written, whatever the list held before.
+    ObjectsInView inView = {0, 1, 1, 1, 0, 1, 1};
+    markObjectsInView(planes, objects, inView);
+    ASSERT_EQ(inView.size(), objects.size());
+    const bool expected[] = {true, false, false, false, true};
+    for (size_t i = 0; i < objects.size(); ++i) {
+        EXPECT_EQ(inView[i] != 0, expected[i]) << "object " << i;
+        EXPECT_EQ(objectInView(inView, true, i), expected[i]) << "object " << i << " with culling on";
+        // Culling switched off draws every object, whatever the last cull found.
+        EXPECT_TRUE(objectInView(inView, false, i)) << "object " << i << " with culling off";
+    }
+    // An object the cull has not seen yet (the list grew since) is drawn.
+    EXPECT_TRUE(objectInView(inView, true, objects.size()));
 }
 
 }  // namespace

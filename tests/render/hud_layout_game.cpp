@@ -61,7 +61,8 @@ void shoot(const std::string& folder, const std::string& name, const std::functi
     // The colour the scene pass leaves behind (the lamp marker's), which
     // tints every picture but the end screens.
     glColor3f(1.0f, 1.0f, 0.5f);
-    drawHud();
+    updateHud(gameObjects(), platform::getTime());
+    drawHud(frameView());
     save(folder + "/" + name + ".png");
 }
 

@@ -2,7 +2,7 @@
 // fading of its trail.
 #include <gtest/gtest.h>
 
-#include "render/car_model.h"
+#include "gameplay/body_tilt.h"
 #include "render/materials.h"
 #include "render/paw_model.h"
 

@@ -144,14 +144,14 @@ TEST(Keys, ZPutsTheCarBackAndKeepsItsSpeed) {
     EXPECT_EQ(game.car().speed, 300);
 }
 
-TEST(Keys, FrustumCullingOffRestoresEveryObject) {
+TEST(Keys, F8SwitchesFrustumCullingOnAndOff) {
     GameHarness game;
     game.start();
-    gameObjects().assign(3, SceneObject("obj", 1, 0, {0, 0, 0}, false));
+    ASSERT_FALSE(gameState().render.frustumCulling);
     keyCallback(platform::keyF(8), platform::Press);
-    for (SceneObject& o : gameObjects()) o.inView = false;
+    EXPECT_TRUE(gameState().render.frustumCulling);
     keyCallback(platform::keyF(8), platform::Press);
-    for (const SceneObject& o : gameObjects()) EXPECT_TRUE(o.inView);
+    EXPECT_FALSE(gameState().render.frustumCulling);
 }
 
 TEST(DebugLift, QAndYMoveTheCarOnlyInDebugMode) {
