@@ -38,20 +38,20 @@ struct GroupBounds {
 // deletes its texture objects when a context is current); loadLevel starts from
 // an empty record itself.
 struct LevelState {
-    std::vector<SceneObject> objects;          // the level's own list, not drawn
-    std::vector<std::string> modelNames;       // entry i belongs to object i
-    std::vector<std::string> textureNames;     // per object, then the alternatives
-    std::vector<uint32_t> textureIds;          // OpenGL names parallel to textureNames
-    std::vector<bool> textureLoaded;           // entry i holds its image (false without a context)
-    bool textureIdsCreated = false;            // an array exists whose names need deleting
-    uint64_t textureBytes = 0;                 // what textureIds hold of the texture budget
+    std::vector<SceneObject> objects;       // the level's own list, not drawn
+    std::vector<std::string> modelNames;    // entry i belongs to object i
+    std::vector<std::string> textureNames;  // per object, then the alternatives
+    std::vector<uint32_t> textureIds;       // OpenGL names parallel to textureNames
+    std::vector<bool> textureLoaded;        // entry i holds its image (false without a context)
+    bool textureIdsCreated = false;         // an array exists whose names need deleting
+    uint64_t textureBytes = 0;              // what textureIds hold of the texture budget
     int32_t opaqueEnd = 0;
     int32_t transparentEnd = 0;
     int32_t alternativeTextureCount = 0;
     std::vector<std::string> distinctModelNames;  // the model cache
     std::vector<Mesh> meshes;                     // one per distinct name
-    bool textureListsShaped = false;  // the first loadTextures call of this level has run
-    int32_t alternativesReached = 0;  // attachTexture's count within one loadTextures call
+    bool textureListsShaped = false;              // the first loadTextures call of this level has run
+    int32_t alternativesReached = 0;              // attachTexture's count within one loadTextures call
 };
 
 LevelState& levelState();

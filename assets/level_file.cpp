@@ -111,9 +111,9 @@ LevelFile parseLevelText(std::string_view text) {
             }
         }
 
-        Group& group = header->kind == SceneObjectKind::Opaque                ? opaque
+        Group& group = header->kind == SceneObjectKind::Opaque               ? opaque
                        : header->kind == SceneObjectKind::TransparentGlowing ? glowing
-                                                                              : transparent;
+                                                                             : transparent;
         const std::array<double, 3> position = {fields.numbers[2], fields.numbers[3], fields.numbers[4]};
         group.objects.emplace_back(fields.textureName, fields.numbers[0], fields.numbers[1], position,
                                    drawsAsQuads(fields.modelName));

@@ -36,8 +36,8 @@ TextureImage halveInto(const TextureImage& image, const MipLevelSize& size) {
             for (std::size_t x = 0; x < outRow; x += c) {
                 const std::size_t s = 2 * x;
                 for (int k = 0; k < c; ++k)
-                    o[x + k] = static_cast<uint8_t>(
-                        (row0[s + k] + row0[s + c + k] + row1[s + k] + row1[s + c + k] + 2) >> 2);
+                    o[x + k] =
+                        static_cast<uint8_t>((row0[s + k] + row0[s + c + k] + row1[s + k] + row1[s + c + k] + 2) >> 2);
             }
         }
         return out;

@@ -371,12 +371,12 @@ void readLines(std::string_view text, ObjLists& lists, LastValues& last) {
         if (lineEnd > p && lineEnd[-1] == '\r') --lineEnd;  // CR LF files
         const std::string_view line(rest, static_cast<std::size_t>(lineEnd - rest));
         switch (keyword.kind) {
-            case LineKind::vertex: readNumberLine(line, 3, last.vertex, vertexLine, lists.vertices); break;
-            case LineKind::normal: readNumberLine(line, 3, last.normal, normalLine, lists.normals); break;
-            case LineKind::texCoord: readNumberLine(line, 2, last.texCoord, texCoordLine, lists.texCoords); break;
-            case LineKind::face: readFaceLine(line, lists.faces); break;
-            case LineKind::material: lists.materialName.assign(line); break;
-            case LineKind::other: break;
+        case LineKind::vertex: readNumberLine(line, 3, last.vertex, vertexLine, lists.vertices); break;
+        case LineKind::normal: readNumberLine(line, 3, last.normal, normalLine, lists.normals); break;
+        case LineKind::texCoord: readNumberLine(line, 2, last.texCoord, texCoordLine, lists.texCoords); break;
+        case LineKind::face: readFaceLine(line, lists.faces); break;
+        case LineKind::material: lists.materialName.assign(line); break;
+        case LineKind::other: break;
         }
         p = next;
     }

@@ -30,9 +30,7 @@ void SceneObject::addTexture(int32_t index) {
     ++textureCount;
 }
 
-void SceneObject::nextTexture() {
-    currentTexture = currentTexture + 1 < textureCount ? currentTexture + 1 : 0;
-}
+void SceneObject::nextTexture() { currentTexture = currentTexture + 1 < textureCount ? currentTexture + 1 : 0; }
 
 void SceneObject::setPointer(const std::string& newPointerName) {
     isPointer = true;

@@ -30,8 +30,8 @@ uint64_t textureMemoryInUse() { return inUse; }
 uint64_t textureMemoryLeft() { return textureMemoryBudget - inUse; }
 
 void reportTextureBudgetExceeded() {
-    std::cout << "Texture memory budget of " << (textureMemoryBudget >> 20)
-              << " MB used up: texture left out." << std::endl;
+    std::cout << "Texture memory budget of " << (textureMemoryBudget >> 20) << " MB used up: texture left out."
+              << std::endl;
 }
 
 uint64_t storedTexelBytes(int channels) { return channels == 3 ? 4 : static_cast<uint64_t>(channels); }

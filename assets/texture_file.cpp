@@ -22,10 +22,10 @@ namespace {
 
 GLenum pixelFormat(int channels) {
     switch (channels) {
-        case 1: return GL_LUMINANCE;
-        case 2: return GL_LUMINANCE_ALPHA;
-        case 3: return GL_RGB;
-        default: return GL_RGBA;
+    case 1: return GL_LUMINANCE;
+    case 2: return GL_LUMINANCE_ALPHA;
+    case 3: return GL_RGB;
+    default: return GL_RGBA;
     }
 }
 
@@ -56,14 +56,15 @@ std::optional<TextureImage> readTextureImage(const std::string& path, uint64_t m
 
     GLint driverMax = 0;
     if (platform::hasGraphics()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driverMax);
-    return decodeTextureImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
-                              textureSideCap(driverMax), maxChainBytes, overBudget);
+    return decodeTextureImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), textureSideCap(driverMax),
+                              maxChainBytes, overBudget);
 }
 
 uint64_t chainBytes(const std::vector<TextureImage>& chain) {
     uint64_t bytes = 0;
     for (const TextureImage& level : chain)
-        bytes += static_cast<uint64_t>(level.width) * static_cast<uint64_t>(level.height) * storedTexelBytes(level.channels);
+        bytes +=
+            static_cast<uint64_t>(level.width) * static_cast<uint64_t>(level.height) * storedTexelBytes(level.channels);
     return bytes;
 }
 

@@ -101,8 +101,7 @@ std::optional<TextureImage> decodeTextureImage(const uint8_t* data, std::size_t 
     image.pixels.assign(decoded, decoded + rowBytes * height);
     stbi_image_free(decoded);
 
-    if (target->width != width || target->height != height)
-        return resampleImage(image, target->width, target->height);
+    if (target->width != width || target->height != height) return resampleImage(image, target->width, target->height);
     return image;
 }
 

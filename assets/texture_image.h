@@ -19,8 +19,8 @@ inline constexpr std::size_t maxTextureFileBytes = std::size_t{256} << 20;
 struct TextureImage {
     int width = 0;
     int height = 0;
-    int channels = 0;                 // 1 grey, 2 grey + alpha, 3 RGB, 4 RGBA
-    std::vector<uint8_t> pixels;      // rows bottom first, tightly packed
+    int channels = 0;             // 1 grey, 2 grey + alpha, 3 RGB, 4 RGBA
+    std::vector<uint8_t> pixels;  // rows bottom first, tightly packed
 };
 
 // `maxSize` caps each power-of-two side (a power of two itself, at least 1).

@@ -52,9 +52,9 @@ std::string texturePath(const std::string& name) { return "models/" + name; }
 TextureFilters textureFilters(bool bilinear, MipmapMode mipmapMode) {
     const int base = bilinear ? GL_LINEAR : GL_NEAREST;
     switch (mipmapMode) {
-        case MipmapMode::Off: return {base, base};
-        case MipmapMode::Nearest: return {base, bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST};
-        case MipmapMode::Linear: return {base, bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR};
+    case MipmapMode::Off: return {base, base};
+    case MipmapMode::Nearest: return {base, bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST};
+    case MipmapMode::Linear: return {base, bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR};
     }
     return {base, 0};  // an unknown mode leaves the minification filter alone
 }

@@ -16,12 +16,12 @@ constexpr std::size_t headerBytes = 18;
 // colour is read as two bytes per pixel.
 int channelsOf(int bits, bool grey) {
     switch (bits) {
-        case 8: return 1;
-        case 16: return grey ? 2 : 3;
-        case 15: return 3;
-        case 24: return 3;
-        case 32: return 4;
-        default: return 0;
+    case 8: return 1;
+    case 16: return grey ? 2 : 3;
+    case 15: return 3;
+    case 24: return 3;
+    case 32: return 4;
+    default: return 0;
     }
 }
 

@@ -55,8 +55,8 @@ void selectEngineSound(SoundId state, bool skipAttack) {
 
 void updateListener(double x, double y, double z) {
     SoundBank& bank = soundBank();
-    const std::array<float, 3> position = {
-        static_cast<float>(x / audioScale), static_cast<float>(y / audioScale), static_cast<float>(z / audioScale)};
+    const std::array<float, 3> position = {static_cast<float>(x / audioScale), static_cast<float>(y / audioScale),
+                                           static_cast<float>(z / audioScale)};
 
     for (SoundId id : carBoundSources) {
         bank.sourcePositions[static_cast<int>(id)] = position;

@@ -33,21 +33,21 @@ struct SourceSetup {
 
 // Indexed by SoundId. Pitch 1 and velocity 0 for all.
 constexpr std::array<SourceSetup, SoundSourceCount> sourceSetups = {{
-    {0, 0.05f, true, {0.0f, 0.0f, 0.0f}},             // EngineIdle
-    {1, 0.1f, false, {0.0f, 0.0f, 0.0f}},             // EngineAccelerate
-    {2, 0.085f, true, {0.0f, 0.0f, 0.0f}},            // EngineDrive
-    {3, 0.05f, false, {0.0f, 0.0f, 0.0f}},            // EngineBrake
-    {4, 0.05f, true, {-5.4f, 4.3f, -22.5f}},          // RadioNoise
-    {4, 0.01f, false, {5.04f, -2.0f, -45.5f}},        // RadioNoiseShort
-    {6, 1.0f, false, {-8.8f, 0.0f, -9.7f}},           // LampButton
-    {5, 0.0f, true, {-5.4f, 4.3f, -22.5f}},           // RadioMusic: silent until the radio is tuned
-    {7, 1.0f, true, {40.0f, -4.5f, -17.4f}},          // RecordMusic
-    {8, 0.5f, false, {0.0f, 0.0f, 0.0f}},             // Crash
-    {9, 1.0f, false, {0.0f, 0.0f, 0.0f}},             // GlassBreak
-    {10, 1.0f, false, {0.0f, 0.0f, 0.0f}},            // GlassHit
-    {11, 1.0f, false, {16.9f, -1.96f, -35.88f}},      // CupBreak
-    {6, 1.0f, false, {26.768f, 8.176f, -43.354f}},    // TvButton
-    {12, 1.0f, false, {-7.4f, 0.0f, -16.0f}},         // PhoneCall
+    {0, 0.05f, true, {0.0f, 0.0f, 0.0f}},           // EngineIdle
+    {1, 0.1f, false, {0.0f, 0.0f, 0.0f}},           // EngineAccelerate
+    {2, 0.085f, true, {0.0f, 0.0f, 0.0f}},          // EngineDrive
+    {3, 0.05f, false, {0.0f, 0.0f, 0.0f}},          // EngineBrake
+    {4, 0.05f, true, {-5.4f, 4.3f, -22.5f}},        // RadioNoise
+    {4, 0.01f, false, {5.04f, -2.0f, -45.5f}},      // RadioNoiseShort
+    {6, 1.0f, false, {-8.8f, 0.0f, -9.7f}},         // LampButton
+    {5, 0.0f, true, {-5.4f, 4.3f, -22.5f}},         // RadioMusic: silent until the radio is tuned
+    {7, 1.0f, true, {40.0f, -4.5f, -17.4f}},        // RecordMusic
+    {8, 0.5f, false, {0.0f, 0.0f, 0.0f}},           // Crash
+    {9, 1.0f, false, {0.0f, 0.0f, 0.0f}},           // GlassBreak
+    {10, 1.0f, false, {0.0f, 0.0f, 0.0f}},          // GlassHit
+    {11, 1.0f, false, {16.9f, -1.96f, -35.88f}},    // CupBreak
+    {6, 1.0f, false, {26.768f, 8.176f, -43.354f}},  // TvButton
+    {12, 1.0f, false, {-7.4f, 0.0f, -16.0f}},       // PhoneCall
 }};
 
 constexpr int recordMusic = static_cast<int>(SoundId::RecordMusic);

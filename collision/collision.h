@@ -25,18 +25,18 @@ inline constexpr double noSurfaceAbove = std::numeric_limits<double>::max();
 
 // One collision file and what is derived from it at load time.
 struct CollisionMesh {
-    bool blocked = false;                      // a ground query met a wall since clearContacts
-    Mesh mesh;                                 // positions and indices are all that is used
-    int triangleCount = 0;                     // indexCount / 3, a remainder is ignored
-    std::vector<bool> facesUp;                 // normal's y strictly above 0
+    bool blocked = false;       // a ground query met a wall since clearContacts
+    Mesh mesh;                  // positions and indices are all that is used
+    int triangleCount = 0;      // indexCount / 3, a remainder is ignored
+    std::vector<bool> facesUp;  // normal's y strictly above 0
     std::vector<TriangleBounds> triangleBounds;
-    TriangleGrid grid;                         // columns 0: queries scan every triangle
+    TriangleGrid grid;  // columns 0: queries scan every triangle
 };
 
 // An axis-aligned box around one pushable scene object (a glass).
 struct PushBox {
-    bool active = true;                        // cleared for good when the glass topples
-    int objectIndex = -1;                      // into the game's scene object list
+    bool active = true;    // cleared for good when the glass topples
+    int objectIndex = -1;  // into the game's scene object list
     std::array<float, 3> min{};
     std::array<float, 3> max{};
 };
@@ -44,9 +44,9 @@ struct PushBox {
 struct CollisionSet {
     static constexpr int meshCount = 7;
     std::array<CollisionMesh, meshCount> meshes;  // index = region of collisionRegionFor
-    std::vector<PushBox> pushBoxes;                // creation order
-    int currentPushBox = -1;                       // -1: none
-    int fallTiltZ = 0;                             // degrees: -90, 0 or 90
+    std::vector<PushBox> pushBoxes;               // creation order
+    int currentPushBox = -1;                      // -1: none
+    int fallTiltZ = 0;                            // degrees: -90, 0 or 90
     int fallTiltX = 0;
 };
 
@@ -96,20 +96,20 @@ int collisionRegionFor(double x, double z);
 // The raw surface search of a ground query over one mesh, with
 // limit = level + stepUp. Exposed so tests can check which triangles it picks.
 struct SurfaceSearch {
-    double below = noSurfaceBelow;   // highest up-facing surface under limit
+    double below = noSurfaceBelow;  // highest up-facing surface under limit
     int belowTriangle = -1;
     bool found = false;
-    double above = noSurfaceAbove;   // lowest surface of any side over limit
+    double above = noSurfaceAbove;  // lowest surface of any side over limit
     int aboveTriangle = -1;
 };
 SurfaceSearch searchSurfaces(const CollisionMesh& mesh, double x, double z, double limit);
 
 // --- Queries the car motion makes -------------------------------------------
 
-double groundHeight(CollisionSet& set, int offset, bool dropWhenUnsupported, double x, double y,
-                    double z, double stepUp, double dropTolerance);
-double groundHeight(int offset, bool dropWhenUnsupported, double x, double y, double z,
+double groundHeight(CollisionSet& set, int offset, bool dropWhenUnsupported, double x, double y, double z,
                     double stepUp, double dropTolerance);
+double groundHeight(int offset, bool dropWhenUnsupported, double x, double y, double z, double stepUp,
+                    double dropTolerance);
 
 bool contactAt(CollisionSet& set, double x, double y, double z);
 bool contactAt(double x, double y, double z);
@@ -121,8 +121,7 @@ void clearContacts();
 
 // Appends one active box per object whose name equals textureName: the
 // object's mesh bounds moved by its position (scale and rotation not applied).
-void buildPushBoxes(CollisionSet& set, const std::string& textureName,
-                    const std::vector<SceneObject>& objects);
+void buildPushBoxes(CollisionSet& set, const std::string& textureName, const std::vector<SceneObject>& objects);
 void buildPushBoxes(const std::string& textureName, const std::vector<SceneObject>& objects);
 
 // Last active box that strictly contains (x, y + 11, z), or -1.

@@ -14,6 +14,4 @@ void loadCollisionSet(CollisionSet& set, const std::string& dataFolder) {
     }
 }
 
-void loadCollisionSet() {
-    loadCollisionSet(collisionSet(), std::string());
-}
+void loadCollisionSet() { loadCollisionSet(collisionSet(), std::string()); }

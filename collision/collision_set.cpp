@@ -13,9 +13,7 @@ CollisionSet& collisionSet() {
     return set;
 }
 
-void resetCollisionSet() {
-    collisionSet() = CollisionSet{};
-}
+void resetCollisionSet() { collisionSet() = CollisionSet{}; }
 
 CollisionMesh buildCollisionMesh(const Mesh& mesh) {
     CollisionMesh record;

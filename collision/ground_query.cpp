@@ -13,8 +13,7 @@ struct Vertex {
 // (such triangles carry NaN rectangles and never reach here from a query,
 // but the function is public).
 bool triangleVertices(const CollisionMesh& m, int t, Vertex (&v)[3]) {
-    if (t < 0 || t >= m.triangleCount || !m.mesh.indices || !m.mesh.positions ||
-        3 * t + 2 >= m.mesh.indexCount) {
+    if (t < 0 || t >= m.triangleCount || !m.mesh.indices || !m.mesh.positions || 3 * t + 2 >= m.mesh.indexCount) {
         return false;
     }
     const int vertexCount = m.mesh.positionCount / 3;
@@ -32,9 +31,7 @@ bool triangleVertices(const CollisionMesh& m, int t, Vertex (&v)[3]) {
 
 bool insideTriangleXZ(PointXZ q, PointXZ v1, PointXZ v2, PointXZ v3) {
     // Side of q relative to the edge u -> w; zero on the edge's line.
-    auto side = [&q](PointXZ u, PointXZ w) {
-        return (q.z - u.z) * (w.x - u.x) - (q.x - u.x) * (w.z - u.z);
-    };
+    auto side = [&q](PointXZ u, PointXZ w) { return (q.z - u.z) * (w.x - u.x) - (q.x - u.x) * (w.z - u.z); };
     // Strictly the same side of all three edges: a point on an edge gives a
     // zero product and is outside, so a wheel exactly on a shared edge finds
     // neither of the two triangles.
@@ -108,8 +105,8 @@ SurfaceSearch searchSurfaces(const CollisionMesh& mesh, double x, double z, doub
     return found;
 }
 
-double groundHeight(CollisionSet& set, int offset, bool dropWhenUnsupported, double x, double y,
-                    double z, double stepUp, double dropTolerance) {
+double groundHeight(CollisionSet& set, int offset, bool dropWhenUnsupported, double x, double y, double z,
+                    double stepUp, double dropTolerance) {
     CollisionMesh& mesh = set.meshes[collisionRegionFor(x, z)];
     const double level = y - offset;
     const SurfaceSearch s = searchSurfaces(mesh, x, z, level + stepUp);
@@ -129,8 +126,8 @@ double groundHeight(CollisionSet& set, int offset, bool dropWhenUnsupported, dou
     return dropWhenUnsupported ? level + offset - 3 : level + offset;
 }
 
-double groundHeight(int offset, bool dropWhenUnsupported, double x, double y, double z,
-                    double stepUp, double dropTolerance) {
+double groundHeight(int offset, bool dropWhenUnsupported, double x, double y, double z, double stepUp,
+                    double dropTolerance) {
     return groundHeight(collisionSet(), offset, dropWhenUnsupported, x, y, z, stepUp, dropTolerance);
 }
 
@@ -144,9 +141,7 @@ bool contactAt(CollisionSet& set, double x, double y, double z) {
     return set.meshes[collisionRegionFor(x, z)].blocked;
 }
 
-bool contactAt(double x, double y, double z) {
-    return contactAt(collisionSet(), x, y, z);
-}
+bool contactAt(double x, double y, double z) { return contactAt(collisionSet(), x, y, z); }
 
 void clearContacts(CollisionSet& set) {
     for (CollisionMesh& mesh : set.meshes) {
@@ -155,6 +150,4 @@ void clearContacts(CollisionSet& set) {
     set.currentPushBox = -1;
 }
 
-void clearContacts() {
-    clearContacts(collisionSet());
-}
+void clearContacts() { clearContacts(collisionSet()); }

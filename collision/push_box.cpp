@@ -5,9 +5,7 @@
 
 namespace {
 
-bool validBox(const CollisionSet& set, int index) {
-    return index >= 0 && index < int(set.pushBoxes.size());
-}
+bool validBox(const CollisionSet& set, int index) { return index >= 0 && index < int(set.pushBoxes.size()); }
 
 }  // namespace
 
@@ -18,17 +16,15 @@ int findPushBox(const CollisionSet& set, double x, double y, double z) {
     int found = -1;
     for (int i = 0; i < int(set.pushBoxes.size()); ++i) {
         const PushBox& box = set.pushBoxes[i];
-        if (box.active && box.min[0] < x && x < box.max[0] && box.min[1] < raisedY &&
-            raisedY < box.max[1] && box.min[2] < z && z < box.max[2]) {
+        if (box.active && box.min[0] < x && x < box.max[0] && box.min[1] < raisedY && raisedY < box.max[1] &&
+            box.min[2] < z && z < box.max[2]) {
             found = i;  // keep scanning: the box created last wins
         }
     }
     return found;
 }
 
-int findPushBox(double x, double y, double z) {
-    return findPushBox(collisionSet(), x, y, z);
-}
+int findPushBox(double x, double y, double z) { return findPushBox(collisionSet(), x, y, z); }
 
 void movePushBox(CollisionSet& set, int index, float dx, float dy, float dz) {
     if (!validBox(set, index)) {
@@ -43,9 +39,7 @@ void movePushBox(CollisionSet& set, int index, float dx, float dy, float dz) {
     box.max[2] += dz;
 }
 
-void movePushBox(int index, float dx, float dy, float dz) {
-    movePushBox(collisionSet(), index, dx, dy, dz);
-}
+void movePushBox(int index, float dx, float dy, float dz) { movePushBox(collisionSet(), index, dx, dy, dz); }
 
 void pushCurrentBox(CollisionSet& set, double dx, double dy, double dz) {
     set.fallTiltZ = 0;
@@ -82,6 +76,4 @@ void pushCurrentBox(CollisionSet& set, double dx, double dy, double dz) {
     set.fallTiltX = ((s4 - s2) * 90) / 2;
 }
 
-void pushCurrentBox(double dx, double dy, double dz) {
-    pushCurrentBox(collisionSet(), dx, dy, dz);
-}
+void pushCurrentBox(double dx, double dy, double dz) { pushCurrentBox(collisionSet(), dx, dy, dz); }

@@ -4,8 +4,7 @@
 #include "assets/scene_object.h"
 #include "collision/collision.h"
 
-void buildPushBoxes(CollisionSet& set, const std::string& textureName,
-                    const std::vector<SceneObject>& objects) {
+void buildPushBoxes(CollisionSet& set, const std::string& textureName, const std::vector<SceneObject>& objects) {
     for (size_t i = 0; i < objects.size(); ++i) {
         const SceneObject& object = objects[i];
         if (object.name != textureName) {

@@ -33,8 +33,7 @@ int cellAlong(double value, double origin, double cellsPerUnit, int count) {
 }
 
 bool listable(const TriangleBounds& b) {
-    return !std::isnan(b.minX) && !std::isnan(b.maxX) && !std::isnan(b.minZ) &&
-           !std::isnan(b.maxZ);
+    return !std::isnan(b.minX) && !std::isnan(b.maxX) && !std::isnan(b.minZ) && !std::isnan(b.maxZ);
 }
 
 struct CellSpan {
@@ -119,8 +118,7 @@ TriangleGrid buildTriangleGrid(const std::vector<TriangleBounds>& bounds) {
     setResolution(grid, columns, rows, width, depth);
     while ((grid.columns > 1 || grid.rows > 1) &&
            entryCount(grid, bounds) > maxEntriesPerTriangle * listed + grid.columns * grid.rows) {
-        setResolution(grid, std::max(1, grid.columns / 2), std::max(1, grid.rows / 2), width,
-                      depth);
+        setResolution(grid, std::max(1, grid.columns / 2), std::max(1, grid.rows / 2), width, depth);
     }
 
     // Counting pass, then a filling pass in ascending triangle order, so every
@@ -150,8 +148,7 @@ TriangleGrid buildTriangleGrid(const std::vector<TriangleBounds>& bounds) {
         const CellSpan s = spanOf(grid, bounds[t]);
         for (int row = s.row0; row <= s.row1; ++row) {
             for (int column = s.column0; column <= s.column1; ++column) {
-                grid.cellTriangles[size_t(cursor[size_t(row) * grid.columns + column]++)] =
-                    int32_t(t);
+                grid.cellTriangles[size_t(cursor[size_t(row) * grid.columns + column]++)] = int32_t(t);
             }
         }
     }

@@ -23,7 +23,7 @@ struct TriangleBounds {
 };
 
 struct TriangleGrid {
-    int columns = 0;                     // 0: no grid, queries scan every triangle
+    int columns = 0;  // 0: no grid, queries scan every triangle
     int rows = 0;
     double originX = 0.0;
     double originZ = 0.0;

@@ -23,7 +23,8 @@ inline constexpr std::array<const char*, 2> bookFences = {
 inline constexpr const char* openBook = "obj_textures/book_open_1_CompleteMap.tga";
 inline constexpr const char* standingBook = "obj_textures/book_standing_8_CompleteMap.tga";
 inline constexpr const char* table = "obj_textures/table_2_CompleteMap.tga";
-inline constexpr std::array<const char*, 5> lampLitObjects = {bookFences[0], bookFences[1], openBook, standingBook, table};
+inline constexpr std::array<const char*, 5> lampLitObjects = {bookFences[0], bookFences[1], openBook, standingBook,
+                                                              table};
 
 // The letters H, E, L and P, and the spare key the game hides.
 inline constexpr std::array<const char*, 4> letterKeys = {

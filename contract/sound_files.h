@@ -27,9 +27,9 @@ inline constexpr const char* phoneRingSound = "sound/call.wav";
 // The sound bank's buffer order: each of its sources names its buffer by the
 // index here.
 inline constexpr std::array<const char*, 13> soundFiles = {
-    engineIdleSound, engineAccelerateSound, engineDriveSound, engineBrakeSound, radioNoiseSound,
-    radioStationSound, buttonSound, recordTuneSound, crashSound, glassBreakSound,
-    glassHitSound, cupBreakSound, phoneRingSound,
+    engineIdleSound,   engineAccelerateSound, engineDriveSound, engineBrakeSound, radioNoiseSound,
+    radioStationSound, buttonSound,           recordTuneSound,  crashSound,       glassBreakSound,
+    glassHitSound,     cupBreakSound,         phoneRingSound,
 };
 
 }  // namespace names

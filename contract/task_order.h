@@ -19,12 +19,12 @@ enum Index : int {
     letterE,
     letterL,
     letterP,
-    spotH2,   // "reached H2", no task
-    laptop,   // the notebook the letters are carried to
-    lampB,    // "reached lamp B", no task
+    spotH2,  // "reached H2", no task
+    laptop,  // the notebook the letters are carried to
+    lampB,   // "reached lamp B", no task
     phone,
     radio,
-    glass,    // "reached glass", no task (the glass is pushed by the car's probes)
+    glass,  // "reached glass", no task (the glass is pushed by the car's probes)
     tv,
     cup,
     record,

@@ -18,9 +18,11 @@ constexpr float tiltLimit = 46.0f;
 }  // namespace
 
 float computeBodyTilt(float frontLeftHeight, float rearLeftHeight) {
-    const double tilt = -std::atan((frontLeftHeight - rearLeftHeight) / (tuning::carModelScale * frontLeftWheelZ)) *
-                        180.0 / tuning::pi;
+    const double tilt =
+        -std::atan((frontLeftHeight - rearLeftHeight) / (tuning::carModelScale * frontLeftWheelZ)) * 180.0 / tuning::pi;
     return std::clamp(static_cast<float>(tilt), -tiltLimit, tiltLimit);
 }
 
-void tiltBody(CarState& car) { car.bodyTilt = computeBodyTilt(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]); }
+void tiltBody(CarState& car) {
+    car.bodyTilt = computeBodyTilt(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]);
+}

@@ -60,19 +60,25 @@ void updateChaseCamera(float f) {
     cam.yaw += truncated(cam.yawRate / f);
 
     if (!car.accelerating || car.speed == 0) {
-        if (cam.zoom > tuning::zoomRestBand) cam.zoom += truncated(-tuning::zoomReturn / f);
-        else if (cam.zoom < -tuning::zoomRestBand) cam.zoom += truncated(tuning::zoomReturn / f);
-        else cam.zoom = 0;
+        if (cam.zoom > tuning::zoomRestBand)
+            cam.zoom += truncated(-tuning::zoomReturn / f);
+        else if (cam.zoom < -tuning::zoomRestBand)
+            cam.zoom += truncated(tuning::zoomReturn / f);
+        else
+            cam.zoom = 0;
     }
 
     if (cam.yawHeld || (car.steering && car.speed != 0)) return;
     // The remainder keeps the sign of the yaw, so whole turns fall away.
     const int r = cam.yaw % truncated(360 / cam.yawScale);
     if (r > tuning::yawRestBand)
-        cam.yaw += r < tuning::yawSlowBand ? truncated(-tuning::yawReturnSlow / f) : truncated(-tuning::yawReturnFast / f);
+        cam.yaw +=
+            r < tuning::yawSlowBand ? truncated(-tuning::yawReturnSlow / f) : truncated(-tuning::yawReturnFast / f);
     else if (r < -tuning::yawRestBand)
-        cam.yaw += r > -tuning::yawSlowBand ? truncated(tuning::yawReturnSlow / f) : truncated(tuning::yawReturnFast / f);
-    else cam.yaw = 0;
+        cam.yaw +=
+            r > -tuning::yawSlowBand ? truncated(tuning::yawReturnSlow / f) : truncated(tuning::yawReturnFast / f);
+    else
+        cam.yaw = 0;
 }
 
 void updateCloseUpCamera() {
@@ -81,7 +87,9 @@ void updateCloseUpCamera() {
     for (int i = 0; i < 7; ++i) {
         const float target = cam.closeUpTarget[i];
         float& value = cam.closeUpCurrent[i];
-        if (target - tuning::closeUpGlide > value) value += tuning::closeUpGlide;
-        else if (value > target + tuning::closeUpGlide) value -= tuning::closeUpGlide;
+        if (target - tuning::closeUpGlide > value)
+            value += tuning::closeUpGlide;
+        else if (value > target + tuning::closeUpGlide)
+            value -= tuning::closeUpGlide;
     }
 }

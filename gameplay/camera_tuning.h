@@ -12,16 +12,16 @@ namespace tuning {
 
 // --- The chase rig --------------------------------------------------------------
 
-inline constexpr float startPitch = 15.0f;      // degrees above the car
-inline constexpr float yawScale = 0.01f;        // degrees per yaw count
-inline constexpr float zoomScale = 0.01f;       // units per zoom count
+inline constexpr float startPitch = 15.0f;  // degrees above the car
+inline constexpr float yawScale = 0.01f;    // degrees per yaw count
+inline constexpr float zoomScale = 0.01f;   // units per zoom count
 // The eye's offset in eye space, so the car sits a little left of and below
 // the middle of the view.
 inline constexpr float eyeOffsetX = -2.4354f;
 inline constexpr float eyeOffsetY = -3.5f;
-inline constexpr float eyeDistance = 28.0f;     // from the eye to the rotation centre, before the zoom
-inline constexpr float rigCentre = 15.0f;       // from the rotation centre to the car model
-inline constexpr float carModelScale = 0.8f;    // the car model as drawn
+inline constexpr float eyeDistance = 28.0f;   // from the eye to the rotation centre, before the zoom
+inline constexpr float rigCentre = 15.0f;     // from the rotation centre to the car model
+inline constexpr float carModelScale = 0.8f;  // the car model as drawn
 // The car's reference point (the rear-left wheel's ground point) lies this
 // far below the car model's origin, since the car's y is the ground less 10.
 inline constexpr float referenceBelowModel = -10.0f;

@@ -35,8 +35,10 @@ bool updateLift(float height, std::array<float, 2>& history, int& count, double&
     const float h1 = history[0], h2 = history[1];
     bool air = false;
     if (height > h1 + tuning::liftRise && height > h2 + tuning::liftRise) {
-        if (count < tuning::liftFrames) ++count;
-        else air = true;
+        if (count < tuning::liftFrames)
+            ++count;
+        else
+            air = true;
         lift = std::max(static_cast<double>(height - h1), static_cast<double>(h1 - h2));
     } else if (count > 0) {
         --count;
@@ -54,8 +56,10 @@ bool updateLift(float height, std::array<float, 2>& history, int& count, double&
 }
 
 void lowerWheel(float& wheel, double ground, double fall, bool air, double divisor) {
-    if (wheel > ground + fall) wheel = static_cast<float>(wheel - (air ? fall / divisor : fall));
-    else wheel = static_cast<float>(ground);
+    if (wheel > ground + fall)
+        wheel = static_cast<float>(wheel - (air ? fall / divisor : fall));
+    else
+        wheel = static_cast<float>(ground);
 }
 
 void endBoost(CarState& car) {
@@ -99,8 +103,10 @@ ProbeLimits probeLimits(const CarState& car, double f) {
 
 void wrapHeading() {
     CarState& car = gameState().car;
-    if (car.heading < 0) car.heading += 360;
-    else if (car.heading > 360) car.heading -= 360;
+    if (car.heading < 0)
+        car.heading += 360;
+    else if (car.heading > 360)
+        car.heading -= 360;
 }
 
 void setGlassPush(void (*push)()) { glassPush = push; }
@@ -135,8 +141,7 @@ bool probeGround(GroundHeights& ground) {
     wheel(RearRight, o.rearRight, car.speed < 0);
 
     // The side probes only mark walls; a wall beside the car nudges it away.
-    const float sideHeight =
-        std::max(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]) + tuning::sideProbeRaise;
+    const float sideHeight = std::max(car.wheelHeights[FrontLeft], car.wheelHeights[RearLeft]) + tuning::sideProbeRaise;
     const double nudgeX = (o.frontRight.x - o.frontLeft.x) * tuning::sideNudge * f;
     const double nudgeZ = (o.frontRight.z - o.frontLeft.z) * tuning::sideNudge * f;
     height(o.leftSide, sideHeight);
@@ -199,8 +204,10 @@ void reverseOnContact() {
     car.speed = -car.speed;
     // A slow bump still bounces the car clearly away from the wall.
     if (std::abs(car.speed) < tuning::slowBounceBelow) {
-        if (car.speed < 0) car.speed -= tuning::slowBounceExtra;
-        else if (car.speed > 0) car.speed += tuning::slowBounceExtra;
+        if (car.speed < 0)
+            car.speed -= tuning::slowBounceExtra;
+        else if (car.speed > 0)
+            car.speed += tuning::slowBounceExtra;
     }
     if (car.boostLevel != 0) endBoost(car);
 }
@@ -280,9 +287,12 @@ void steer(int dir, bool wheelsHaveRoom, int wheelStep, bool yawHasRoom) {
     if (wheelsHaveRoom) car.steerAngle += wheelStep;
     // A standing car turns its wheels but neither its heading nor the camera.
     if (car.speed != 0) {
-        if (car.braking) car.turnRate = dir * tuning::brakingTurn;
-        else if (std::abs(car.speed) < car.topSpeed / 2) car.turnRate = dir * tuning::slowTurn;
-        else car.turnRate = dir * tuning::fastTurn;
+        if (car.braking)
+            car.turnRate = dir * tuning::brakingTurn;
+        else if (std::abs(car.speed) < car.topSpeed / 2)
+            car.turnRate = dir * tuning::slowTurn;
+        else
+            car.turnRate = dir * tuning::fastTurn;
         if (yawHasRoom) g.camera.yawRate = -tuning::yawSwing * dir;
     }
     g.camera.yawHeld = false;
@@ -315,14 +325,19 @@ void driveStep() {
     if (g.camera.closeUp) return;
 
     if (car.braking) {
-        if (car.speed > tuning::brake) car.speed -= tuning::brake;
-        else if (car.speed < -tuning::brake) car.speed += tuning::brake;
-        else car.speed = 0;
+        if (car.speed > tuning::brake)
+            car.speed -= tuning::brake;
+        else if (car.speed < -tuning::brake)
+            car.speed += tuning::brake;
+        else
+            car.speed = 0;
     } else {
         // While steering, friction leaves a little speed so the car can still turn.
         const int limit = car.steering ? tuning::steeringFrictionFloor : 0;
-        if (car.speed > limit) car.speed -= tuning::friction;
-        else if (car.speed < -limit) car.speed += tuning::friction;
+        if (car.speed > limit)
+            car.speed -= tuning::friction;
+        else if (car.speed < -limit)
+            car.speed += tuning::friction;
     }
     if (!car.accelerating && std::abs(car.speed) < tuning::stopBelow) {
         car.speed = 0;
@@ -330,9 +345,12 @@ void driveStep() {
     }
     if (car.speed != 0 && !car.steering) {
         // Within one of straight the wheels snap straight.
-        if (car.steerAngle > 1) car.steerAngle -= tuning::steerReturn;
-        else if (car.steerAngle < -1) car.steerAngle += tuning::steerReturn;
-        else car.steerAngle = 0;
+        if (car.steerAngle > 1)
+            car.steerAngle -= tuning::steerReturn;
+        else if (car.steerAngle < -1)
+            car.steerAngle += tuning::steerReturn;
+        else
+            car.steerAngle = 0;
     }
 }
 

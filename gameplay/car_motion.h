@@ -36,7 +36,7 @@ ProbeLimits probeLimits(const struct CarState& car, double frameFactor);
 void setGlassPush(void (*push)());
 
 void wrapHeading();
-bool probeGround(GroundHeights& ground);   // true when the frame is a contact
+bool probeGround(GroundHeights& ground);  // true when the frame is a contact
 void settleWheels(double frontLeft, double frontRight, double rearLeft, double rearRight);
 void reverseOnContact();
 void resetCar(float x, float y, float z, float heading);

@@ -35,14 +35,14 @@ inline constexpr double speedToDistance = 0.001;
 inline constexpr int friction = 30;
 // While steering, friction leaves this much speed so the car can still turn.
 inline constexpr int steeringFrictionFloor = 200;
-inline constexpr int brake = 60;             // per input step with space held
-inline constexpr int stopBelow = 30;         // with no pedal, a slower car stops at once
+inline constexpr int brake = 60;      // per input step with space held
+inline constexpr int stopBelow = 30;  // with no pedal, a slower car stops at once
 
 // --- Steering -------------------------------------------------------------------
 
-inline constexpr int steerStep = 3;          // the wheels turn by this per input step
-inline constexpr int steerLimit = 20;        // up to this angle either way
-inline constexpr int steerReturn = 2;        // and go back by this once the key is let go
+inline constexpr int steerStep = 3;    // the wheels turn by this per input step
+inline constexpr int steerLimit = 20;  // up to this angle either way
+inline constexpr int steerReturn = 2;  // and go back by this once the key is let go
 // Degrees per frame (at frame factor 1): below half the top speed the car
 // turns slowly, above it faster, and braking turns it sharpest.
 inline constexpr float slowTurn = 1.0f;

@@ -80,8 +80,8 @@ void gameClockStep() {
 
     // The product is taken in 64 bits so that no score a player can reach
     // overflows it.
-    c.scoreSeconds = static_cast<double>(static_cast<long long>(h.score) * tuning::scoreCreditSeconds /
-                                         tuning::scoreCreditPoints);
+    c.scoreSeconds =
+        static_cast<double>(static_cast<long long>(h.score) * tuning::scoreCreditSeconds / tuning::scoreCreditPoints);
     c.gameTime = c.timePenalty + c.frameTime - c.scoreSeconds;
     if (c.gameTime < 0.0) c.gameTime = 0.0;
     c.monitorSpeed = c.gameTime * tuning::monitorSpeedUp / g.timing.frameFactor + tuning::monitorRestSpeed;

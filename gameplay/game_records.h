@@ -28,8 +28,8 @@ struct BuildVariant {
 struct WindowSettings {
     int width = 1024;
     int height = 768;
-    float aspect = 1.0f;            // height / width once the window is open
-    bool fullscreen = false;        // per build, set before the entry point runs
+    float aspect = 1.0f;                  // height / width once the window is open
+    bool fullscreen = false;              // per build, set before the entry point runs
     bool bufferObjectsSupported = false;  // per build, likewise
 };
 
@@ -43,12 +43,12 @@ struct CarState {
     // The rear-left wheel's ground point.
     float x = tuning::startPlacement.x, y = tuning::startPlacement.y, z = tuning::startPlacement.z;
     float heading = tuning::startPlacement.heading;  // degrees; 0 faces -z, growing turns towards +x
-    int speed = 0;                         // distance per frame = speed * 0.001 / frameFactor
+    int speed = 0;                                   // distance per frame = speed * 0.001 / frameFactor
     int accelerationStep = tuning::accelerationStep;
     int topSpeed = tuning::topSpeed;
     int boostLevel = 0;
     bool boosted = false;
-    float turnRate = 0.0f;                 // degrees per frame at frame factor 1
+    float turnRate = 0.0f;  // degrees per frame at frame factor 1
     int steerAngle = 0;
     int wheelSpin = 0;
     std::array<float, 4> wheelHeights{};
@@ -68,7 +68,13 @@ struct CarState {
 
 // Close-up values, in the order the close-up camera consumes them.
 enum CloseUpValue : int {
-    CloseUpX = 0, CloseUpY, CloseUpZ, CloseUpInnerPitch, CloseUpInnerYaw, CloseUpPitch, CloseUpYaw,
+    CloseUpX = 0,
+    CloseUpY,
+    CloseUpZ,
+    CloseUpInnerPitch,
+    CloseUpInnerYaw,
+    CloseUpPitch,
+    CloseUpYaw,
 };
 
 // Which fixture the close-up camera shows. The record's value is also the
@@ -77,9 +83,9 @@ enum class CloseUpKind : int { Record = 0, Radio = 1 };
 
 struct CameraState {
     float pitch = tuning::startPitch;
-    int yaw = 0;                 // hundredths of a degree
+    int yaw = 0;  // hundredths of a degree
     float yawScale = tuning::yawScale;
-    int zoom = 0;                // hundredths of a unit
+    int zoom = 0;  // hundredths of a unit
     float zoomScale = tuning::zoomScale;
     float offsetX = tuning::eyeOffsetX, offsetY = tuning::eyeOffsetY;
     int yawRate = 0, zoomRate = 0;
@@ -134,8 +140,8 @@ struct RenderSettings {
     bool showShadowVolumes = false;
     bool debugMode = false;
     bool showFps = false;
-    int bodyTexture = 7;         // model texture slot: 7 red body, 0 white body
-    float lampSpotCutoff = 5.0f; // LIGHT0's cone in degrees; the lamp task opens it to 180
+    int bodyTexture = 7;          // model texture slot: 7 red body, 0 white body
+    float lampSpotCutoff = 5.0f;  // LIGHT0's cone in degrees; the lamp task opens it to 180
 };
 
 struct GameState {

@@ -33,7 +33,7 @@ struct Hud {
     int32_t endScreen = 0;
     double heartScroll = 0.0;
     double recordGauge = 0.0;
-    int screenWidth = 1024;      // the window size the mouse is normalised by
+    int screenWidth = 1024;  // the window size the mouse is normalised by
     int screenHeight = 768;
     double menuScale = 768.0 / 1024.0;
     std::array<int32_t, pointerNameCount> pointerIndex{};  // -1: the level lacks that pointer
@@ -41,7 +41,7 @@ struct Hud {
 
 // The pointer over the mission menu, as the mouse handler last saw it.
 struct MouseState {
-    int x = 0, y = 0;       // window pixels, y growing downwards
-    double u = 0.0;         // 0 left .. 1 right
-    double v = 0.0;         // 0 bottom .. 1 top
+    int x = 0, y = 0;  // window pixels, y growing downwards
+    double u = 0.0;    // 0 left .. 1 right
+    double v = 0.0;    // 0 bottom .. 1 top
 };

@@ -3,5 +3,5 @@
 // takes 30 seconds off the game clock.
 #pragma once
 
-void pawStep();     // once per frame, after the car's position is committed
-void togglePaw();   // the C key: call the paw now (for 30 s) or send it away
+void pawStep();    // once per frame, after the car's position is committed
+void togglePaw();  // the C key: call the paw now (for 30 s) or send it away

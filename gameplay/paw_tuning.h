@@ -8,15 +8,15 @@
 
 namespace tuning {
 
-inline constexpr double pawInterval = 125.0;   // seconds from the end of an event to the next
-inline constexpr int pawStrikes = 2;           // strikes per event, unless the first one hits
+inline constexpr double pawInterval = 125.0;  // seconds from the end of an event to the next
+inline constexpr int pawStrikes = 2;          // strikes per event, unless the first one hits
 // The swing, in degrees per frame (divided by the frame factor): from raised
 // down to 0 and back up to the hit angle. Below the hit angle on the way down
 // the paw hits a car that has not dodged.
 inline constexpr double pawStartAngle = 40.0;
 inline constexpr double pawAngleStep = 2.5;
 inline constexpr double pawHitAngle = 10.0;
-inline constexpr double pawSlideStep = 0.4;    // sideways per frame once dodged
+inline constexpr double pawSlideStep = 0.4;  // sideways per frame once dodged
 // After the swing back the paw disappears, and the strike ends a moment later.
 inline constexpr double pawHideAfter = 0.1;
 inline constexpr double pawFinishAfter = 1.0;

@@ -13,7 +13,7 @@ struct CarState;
 
 struct ViewStep {
     enum Kind { Translate, RotateX, RotateY, Scale } kind;
-    float x = 0, y = 0, z = 0;   // translation or scale; x is the angle of a rotation
+    float x = 0, y = 0, z = 0;  // translation or scale; x is the angle of a rotation
 };
 
 struct ViewChain {

@@ -125,7 +125,8 @@ int readOptions(int argc, char** argv, Choice& choice) {
 std::vector<Place> placesToTry(const Choice& choice, const fs::path& own) {
     std::vector<Place> places;
     if (choice.dataDirGiven) places.push_back({choice.dataDir, "--data-dir", true});
-    if (const char* env = std::getenv("ROOMDRIVE_DATA_DIR"); env && *env) places.push_back({env, "ROOMDRIVE_DATA_DIR", true});
+    if (const char* env = std::getenv("ROOMDRIVE_DATA_DIR"); env && *env)
+        places.push_back({env, "ROOMDRIVE_DATA_DIR", true});
     if (!own.empty()) {
         places.push_back({own / ROOMDRIVE_DATA_FROM_LAUNCHER, "the installed data folder"});
         places.push_back({own / "data", "beside roomdrive"});
@@ -167,8 +168,8 @@ int main(int argc, char** argv) {
     }
     for (const Place* place = places.data(); place != found; ++place)
         if (place->named)
-            std::cerr << "roomdrive: " << place->folder.string() << " (" << place->how
-                  << ") holds no game data; using " << found->folder.string() << '\n';
+            std::cerr << "roomdrive: " << place->folder.string() << " (" << place->how << ") holds no game data; using "
+                      << found->folder.string() << '\n';
 
     const fs::path build = findBuild(own, choice.build);
     if (build.empty()) {

@@ -79,6 +79,8 @@ void letterStep(int k) {
     // Carrying a letter, only the notebook reacts.
     if (k != 0) return;
     const int letter = state.heldLetter;
-    if (state.lettersPlaced == letter - 1) place(state, letter);
-    else sendAllBack(state);
+    if (state.lettersPlaced == letter - 1)
+        place(state, letter);
+    else
+        sendAllBack(state);
 }

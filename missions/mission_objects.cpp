@@ -15,7 +15,8 @@ namespace {
 
 // Sets `role` when `name` is one of `candidates`; returns whether it was.
 template <std::size_t N>
-bool matchRole(std::string_view name, const std::array<const char*, N>& candidates, std::array<int, N>& roles, int index) {
+bool matchRole(std::string_view name, const std::array<const char*, N>& candidates, std::array<int, N>& roles,
+               int index) {
     for (std::size_t k = 0; k < N; ++k) {
         if (name == candidates[k]) {
             roles[k] = index;
@@ -49,18 +50,27 @@ void findMissionObjects(std::vector<SceneObject>& objects) {
             continue;
         }
         // A later match replaces an earlier one.
-        if (name == names::spareKey) object.visible = false;
-        else if (name == names::notebook) found.notebook = i;
-        else if (name == names::radioNeedle) found.radioPointer = i;
-        else if (name == names::radioDial) found.radioDial = i;
-        else if (name == names::record) found.record = i;
-        else if (name == names::wholeCup) found.wholeCup = i;
+        if (name == names::spareKey)
+            object.visible = false;
+        else if (name == names::notebook)
+            found.notebook = i;
+        else if (name == names::radioNeedle)
+            found.radioPointer = i;
+        else if (name == names::radioDial)
+            found.radioDial = i;
+        else if (name == names::record)
+            found.record = i;
+        else if (name == names::wholeCup)
+            found.wholeCup = i;
         else if (name == names::brokenCup) {
             found.brokenCup = i;
             object.visible = false;
-        } else if (name == names::television) found.television = i;
-        else if (name == names::televisionSwitch) found.televisionSwitch = i;
-        else if (name == names::fallingBook) found.fallingBook = i;
+        } else if (name == names::television)
+            found.television = i;
+        else if (name == names::televisionSwitch)
+            found.televisionSwitch = i;
+        else if (name == names::fallingBook)
+            found.fallingBook = i;
     }
     missionObjects() = std::move(found);
     std::cout << std::endl;

@@ -22,11 +22,11 @@ using TargetTask = bool (*)(const TargetVisit&);
 // An invisible, axis-aligned cube; the car's front-axle point entering it
 // triggers a task.
 struct MissionTarget {
-    bool once = true;         // fires on entry (true) or every frame inside (false)
-    bool inside = false;      // latch of a `once` target
-    bool suppressed = false;  // a continuous target left with Tab stays silent until the car leaves
+    bool once = true;           // fires on entry (true) or every frame inside (false)
+    bool inside = false;        // latch of a `once` target
+    bool suppressed = false;    // a continuous target left with Tab stays silent until the car leaves
     float x = 0, y = 0, z = 0;  // minimum corner
-    float size = 0;           // edge length on all three axes
+    float size = 0;             // edge length on all three axes
     std::string name;
     TargetTask task = nullptr;  // none for the three targets without a task
     int argument = 0;

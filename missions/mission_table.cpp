@@ -150,8 +150,8 @@ bool between(double value, float low, float size) { return value > low && value 
 }  // namespace
 
 bool targetFires(MissionTarget& target, double x, double y, double z) {
-    const bool inside = between(x, target.x, target.size) && between(y, target.y, target.size) &&
-                        between(z, target.z, target.size);
+    const bool inside =
+        between(x, target.x, target.size) && between(y, target.y, target.size) && between(z, target.z, target.size);
     if (!inside) {
         // Leaving the cube re-arms a one-shot target and lifts a Tab suppression.
         target.inside = false;

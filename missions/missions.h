@@ -36,7 +36,7 @@ MissionProgress& missionProgress();
 // Indices into the game's object list, found once by texture name. -1 means
 // the level has no such object: the task then leaves every object alone.
 struct MissionObjects {
-    std::vector<int> lampLitObjects;            // darkened while the lamp is off
+    std::vector<int> lampLitObjects;             // darkened while the lamp is off
     std::array<int, 4> letters{-1, -1, -1, -1};  // H, E, L, P
     int notebook = -1;
     int radioPointer = -1;

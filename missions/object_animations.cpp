@@ -44,9 +44,12 @@ void fallStep(ObjectAnimation& a, SceneObject* object) {
         return;
     }
     const double s = a.speed / a.frameFactor;
-    if (a.tiltZ != a.targetTiltZ) tiltTowards(a, object, a.tiltZ, a.targetTiltZ, s, true);
-    else if (a.tiltX != a.targetTiltX) tiltTowards(a, object, a.tiltX, a.targetTiltX, s, false);
-    else drop(a, object, 2.0);
+    if (a.tiltZ != a.targetTiltZ)
+        tiltTowards(a, object, a.tiltZ, a.targetTiltZ, s, true);
+    else if (a.tiltX != a.targetTiltX)
+        tiltTowards(a, object, a.tiltX, a.targetTiltX, s, false);
+    else
+        drop(a, object, 2.0);
 }
 
 void toppleStep(ObjectAnimation& a, SceneObject* object) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float recordSpin = -2.0f;     // degrees per frame at the record's own speed
-constexpr double slowestControl = 0.1;  // below this only the forward key acts
+constexpr float recordSpin = -2.0f;                // degrees per frame at the record's own speed
+constexpr double slowestControl = 0.1;             // below this only the forward key acts
 constexpr double tuneLow = 0.97, tuneHigh = 1.03;  // exclusive
 constexpr double tunePeriod = 2.0;
 constexpr int countToFinish = 10;

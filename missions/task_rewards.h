@@ -24,7 +24,7 @@ inline constexpr std::array<TaskReward, missionFlagCount> taskRewards = {{
     {RecordPlayed, Task::Record, 0.5, 0},  // the record pays per period instead
     {GlassBroken, Task::Glass, 0.1, 117},  // on top of each landing's own points
     {NumbersDelivered, Task::PhoneNumbers, 0.8, 2000},
-    {CupBroken, Task::Cup, 0.5, 150},      // the fast, aimed hit; a knock earns less
+    {CupBroken, Task::Cup, 0.5, 150},  // the fast, aimed hit; a knock earns less
     {TvOn, Task::Television, 0.5, 1000},
     {JumpDone, std::nullopt, 0.0, 2000},
     {BookToppled, Task::Book, 0.7, 100},

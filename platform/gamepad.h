@@ -10,15 +10,30 @@ namespace platform {
 
 // Indices in GLFW's gamepad layout (GLFW_GAMEPAD_BUTTON_*, GLFW_GAMEPAD_AXIS_*).
 enum GamepadButton {
-    PadA = 0, PadB = 1, PadX = 2, PadY = 3,
-    PadLeftBumper = 4, PadRightBumper = 5, PadBack = 6, PadStart = 7, PadGuide = 8,
-    PadLeftThumb = 9, PadRightThumb = 10,
-    PadDpadUp = 11, PadDpadRight = 12, PadDpadDown = 13, PadDpadLeft = 14,
+    PadA = 0,
+    PadB = 1,
+    PadX = 2,
+    PadY = 3,
+    PadLeftBumper = 4,
+    PadRightBumper = 5,
+    PadBack = 6,
+    PadStart = 7,
+    PadGuide = 8,
+    PadLeftThumb = 9,
+    PadRightThumb = 10,
+    PadDpadUp = 11,
+    PadDpadRight = 12,
+    PadDpadDown = 13,
+    PadDpadLeft = 14,
     PadButtonCount = 15,
 };
 enum GamepadAxis {
-    PadLeftX = 0, PadLeftY = 1, PadRightX = 2, PadRightY = 3,
-    PadLeftTrigger = 4, PadRightTrigger = 5,
+    PadLeftX = 0,
+    PadLeftY = 1,
+    PadRightX = 2,
+    PadRightY = 3,
+    PadLeftTrigger = 4,
+    PadRightTrigger = 5,
     PadAxisCount = 6,
 };
 

@@ -27,12 +27,11 @@ struct KeyPair {
 
 // Non-printable keys whose codes differ between the two GLFW generations.
 constexpr KeyPair specialKeys[] = {
-    {GLFW_KEY_ESCAPE, KeyEsc}, {GLFW_KEY_TAB, KeyTab},     {GLFW_KEY_UP, KeyUp},
-    {GLFW_KEY_DOWN, KeyDown},  {GLFW_KEY_LEFT, KeyLeft},   {GLFW_KEY_RIGHT, KeyRight},
-    {GLFW_KEY_F1, keyF(1)},    {GLFW_KEY_F2, keyF(2)},     {GLFW_KEY_F3, keyF(3)},
-    {GLFW_KEY_F4, keyF(4)},    {GLFW_KEY_F5, keyF(5)},     {GLFW_KEY_F6, keyF(6)},
-    {GLFW_KEY_F7, keyF(7)},    {GLFW_KEY_F8, keyF(8)},     {GLFW_KEY_F9, keyF(9)},
-    {GLFW_KEY_F10, keyF(10)},  {GLFW_KEY_F11, keyF(11)},
+    {GLFW_KEY_ESCAPE, KeyEsc}, {GLFW_KEY_TAB, KeyTab},     {GLFW_KEY_UP, KeyUp},   {GLFW_KEY_DOWN, KeyDown},
+    {GLFW_KEY_LEFT, KeyLeft},  {GLFW_KEY_RIGHT, KeyRight}, {GLFW_KEY_F1, keyF(1)}, {GLFW_KEY_F2, keyF(2)},
+    {GLFW_KEY_F3, keyF(3)},    {GLFW_KEY_F4, keyF(4)},     {GLFW_KEY_F5, keyF(5)}, {GLFW_KEY_F6, keyF(6)},
+    {GLFW_KEY_F7, keyF(7)},    {GLFW_KEY_F8, keyF(8)},     {GLFW_KEY_F9, keyF(9)}, {GLFW_KEY_F10, keyF(10)},
+    {GLFW_KEY_F11, keyF(11)},
 };
 
 static_assert(PadButtonCount == GLFW_GAMEPAD_BUTTON_LAST + 1 && PadDpadLeft == GLFW_GAMEPAD_BUTTON_DPAD_LEFT &&
@@ -64,8 +63,7 @@ void drawableLimits(int& width, int& height) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
     GLint renderbuffer = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-    while (glGetError() != GL_NO_ERROR) {
-    }  // a context without framebuffer objects does not know the last one
+    while (glGetError() != GL_NO_ERROR) {}  // a context without framebuffer objects does not know the last one
     const auto smallest = [](std::initializer_list<GLint> values) {
         GLint best = 0;
         for (GLint v : values)

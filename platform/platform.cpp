@@ -45,7 +45,6 @@ bool hasGraphics() { return backend().hasGraphics(); }
 void framebufferSize(int& width, int& height) { backend().framebufferSize(width, height); }
 void windowSize(int& width, int& height) { backend().windowSize(width, height); }
 
-
 void dispatchKey(int key, int action) {
     if (keyCallback) keyCallback(key, action);
 }

@@ -12,7 +12,7 @@ namespace platform {
 // Key codes inside the game: printable keys are their upper-case characters.
 inline constexpr int KeySpace = 32;
 inline constexpr int KeyEsc = 257;
-inline constexpr int KeyF1 = 258;   // F1..F11 are 258..268
+inline constexpr int KeyF1 = 258;  // F1..F11 are 258..268
 inline constexpr int KeyF11 = 268;
 inline constexpr int KeyUp = 283;
 inline constexpr int KeyDown = 284;
@@ -48,10 +48,10 @@ public:
     virtual int key(int key) = 0;
     virtual void mousePosition(int& x, int& y) = 0;
     virtual bool windowOpened() = 0;
-    virtual void swapBuffers() = 0;   // also polls events, which run the callbacks
+    virtual void swapBuffers() = 0;  // also polls events, which run the callbacks
     virtual void* procAddress(const char* name) = 0;
     virtual void terminate() = 0;
-    virtual bool hasGraphics() = 0;   // an OpenGL context is current
+    virtual bool hasGraphics() = 0;  // an OpenGL context is current
     // The sizes the window has now, which the player or a window manager may
     // change at any time: the framebuffer in pixels, the window in the units
     // mouse positions come in (they differ on high-density screens). A

@@ -28,7 +28,7 @@ struct CarPartSpec {
 
 // Wheel centres of the model; the front is towards -z.
 constexpr CarPartSpec carParts[CarPartCount] = {
-    {{0, 0, 0}, BodyRedSlot},   // the body's slot is chosen per draw (body colour key)
+    {{0, 0, 0}, BodyRedSlot},  // the body's slot is chosen per draw (body colour key)
     {{-0.005, 1.233, -9.654}, FrontLeftWheelSlot},
     {{5.407, 1.233, -9.654}, FrontRightWheelSlot},
     {{0, 1.233, 0}, RearLeftWheelSlot},
@@ -117,6 +117,7 @@ void drawCar(const FrameView& frame, const DrawState& pass) {
     // camera: leaving it out saves its pixels without changing one.
     DrawState state = pass;
     if (!plainFramePath()) state.culling = Culling::BackFaces;
+    // clang-format off
     glPushMatrix();
         issueViewSteps(chain, rigSteps, chain.count);
         drawModelPart(model.parts[Body], g.render.bodyTexture, state);
@@ -132,6 +133,7 @@ void drawCar(const FrameView& frame, const DrawState& pass) {
             glPopMatrix();
         }
     glPopMatrix();
+    // clang-format on
 }
 
 bool drawCarGlass(const FrameView& frame, const DrawState& after) {
@@ -147,6 +149,7 @@ bool drawCarGlass(const FrameView& frame, const DrawState& after) {
         state.blending = Blending::Tint;
         state.depthWrites = false;
     }
+    // clang-format off
     glPushMatrix();
         if (g.camera.closeUp) {
             // The close-up's placement once more, without its (0, 0, 15) step.
@@ -164,6 +167,7 @@ bool drawCarGlass(const FrameView& frame, const DrawState& after) {
                 drawModelPart(carModel().parts[Glass], GlassSlot, state);
         glPopMatrix();
     glPopMatrix();
+    // clang-format on
     if (transparency) applyMaterial(CarMaterial);
     // Depth is written again after the blended glass.
     return transparency || after.depthWrites;

@@ -28,7 +28,7 @@ enum ModelSlot : int {
 };
 
 struct ModelTextures {
-    std::array<uint32_t, modelTextureCount> names{};   // 0 until generated
+    std::array<uint32_t, modelTextureCount> names{};  // 0 until generated
     bool generated = false;
 };
 
@@ -60,7 +60,7 @@ bool loadModelTexture(const ModelTextureFile& file);
 enum CarPart : int { Body = 0, FrontLeftWheel, FrontRightWheel, RearLeftWheel, RearRightWheel, Glass, CarPartCount };
 
 struct CarModel {
-    std::vector<SceneObject> parts;   // in CarPart order; the four wheels share one Mesh
+    std::vector<SceneObject> parts;  // in CarPart order; the four wheels share one Mesh
 };
 
 CarModel& carModel();

@@ -7,13 +7,12 @@ namespace {
 
 // What the tracker last set, as far as it knows it.
 struct Tracked {
-    bool known = false;   // the switches and depth writes below
-    bool lighting = false, texturing = false, depthTest = false, depthWrites = false, blending = false,
-         culling = false;
+    bool known = false;  // the switches and depth writes below
+    bool lighting = false, texturing = false, depthTest = false, depthWrites = false, blending = false, culling = false;
     // Kept by OpenGL while their switch is off; Off here: not known.
     Blending blendFunction = Blending::Off;
     Culling culledFaces = Culling::Off;
-    std::optional<std::array<float, 3>> colour;   // none: not known
+    std::optional<std::array<float, 3>> colour;  // none: not known
 };
 
 Tracked current;

@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-enum class Blending { Off, Over, Tint, Add };   // source alpha over, alpha times destination (the glass), added
+enum class Blending { Off, Over, Tint, Add };  // source alpha over, alpha times destination (the glass), added
 enum class Culling { Off, BackFaces, FrontFaces };
 
 struct DrawState {

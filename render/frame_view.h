@@ -13,8 +13,8 @@
 
 struct FrameView {
     const GameState& game;
-    const std::vector<SceneObject>& objects;   // the game's object list, by the index the scene pass draws
+    const std::vector<SceneObject>& objects;  // the game's object list, by the index the scene pass draws
     const Hud& hud;
     const MouseState& mouse;
-    const MissionTable& missions;              // the trigger cubes of the debug view
+    const MissionTable& missions;  // the trigger cubes of the debug view
 };

@@ -52,9 +52,9 @@ void markObjectsInView(const FrustumPlanes& planes, const std::vector<SceneObjec
     // origin, radius the unscaled per-axis extent of its mesh.
     for (size_t i = 0; i < objects.size(); ++i) {
         const SceneObject& object = objects[i];
-        inView[i] = sphereInFrustum(planes, static_cast<float>(object.position[0]),
-                                    static_cast<float>(object.position[1]), static_cast<float>(object.position[2]),
-                                    object.mesh.extent);
+        inView[i] =
+            sphereInFrustum(planes, static_cast<float>(object.position[0]), static_cast<float>(object.position[1]),
+                            static_cast<float>(object.position[2]), object.mesh.extent);
     }
 }
 

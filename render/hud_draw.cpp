@@ -41,11 +41,13 @@ void anchored(const WindowSettings& w, const HudAnchor& anchor, Piece&& piece) {
     }
     // The unit square's origin moves to where the anchored piece puts it.
     const HudPoint origin = placeOnHud(scale, anchor, 0.0f, 0.0f);
+    // clang-format off
     glPushMatrix();
         glTranslatef(origin.x, origin.y, 0);
         glScalef(scale.x, scale.y, 1);
         piece();
     glPopMatrix();
+    // clang-format on
 }
 
 struct TexCoord {
@@ -54,12 +56,14 @@ struct TexCoord {
 
 // Corners in the order right-bottom, right-top, left-top, left-bottom.
 void polygon(float x0, float x1, float y0, float y1, float z, const TexCoord (&coords)[4]) {
+    // clang-format off
     glBegin(GL_POLYGON);
         glTexCoord2f(coords[0].s, coords[0].t); glVertex3f(x1, y0, z);
         glTexCoord2f(coords[1].s, coords[1].t); glVertex3f(x1, y1, z);
         glTexCoord2f(coords[2].s, coords[2].t); glVertex3f(x0, y1, z);
         glTexCoord2f(coords[3].s, coords[3].t); glVertex3f(x0, y0, z);
     glEnd();
+    // clang-format on
 }
 
 constexpr TexCoord uprightCoords[4] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
@@ -105,12 +109,14 @@ void drawHeartMonitor(const Hud& h, int stage) {
 }
 
 void drawCarriedItems(const Hud& h) {
+    // clang-format off
     glPushMatrix();
         if (h.carriedLetter >= 1 && h.carriedLetter <= 4)
             picture(CarriedLetterSlot + h.carriedLetter, 0.025f, 0.07f, 0.08f, 0.13f, 0.1f);
         if (h.carriedNumber >= 1 && h.carriedNumber <= 3)
             picture(CarriedNumberSlot + h.carriedNumber, 0.025f, 0.11f, 0.15f, 0.2f, 0.1f);
     glPopMatrix();
+    // clang-format on
 }
 
 int digitAt(int32_t value, int32_t place) {
@@ -184,6 +190,7 @@ void drawMissionMenu(const FrameView& frame) {
     const Hud& h = frame.hud;
     // Drawn after the overlay, tinted as it left off.
     beginOrthoLayer(h.endScreen >= 1 && h.endScreen <= 4 ? white : hudTint(frame));
+    // clang-format off
     glPushMatrix();
         glScalef(static_cast<float>(h.menuScale), 1, 1);
         picture(MenuTitleSlot, 0.165f, 0.849f, 0.9f, 0.95f, 0);
@@ -202,6 +209,7 @@ void drawMissionMenu(const FrameView& frame) {
             glPopMatrix();
         }
     glPopMatrix();
+    // clang-format on
     // The cursor is not scaled with the menu.
     const MouseState& mouse = frame.mouse;
     const float u = static_cast<float>(mouse.u), v = static_cast<float>(mouse.v);

@@ -26,9 +26,7 @@ HudTextures& hudTextures() {
     return instance;
 }
 
-uint32_t hudTexture(int slot) {
-    return slot >= 0 && slot < hudTextureCount ? hudTextures().names[slot] : 0;
-}
+uint32_t hudTexture(int slot) { return slot >= 0 && slot < hudTextureCount ? hudTextures().names[slot] : 0; }
 
 void loadHudTextures() {
     HudTextures& textures = hudTextures();

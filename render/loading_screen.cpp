@@ -21,6 +21,7 @@ GLuint loadingTexture = 0;
 void loadingPicture(const WindowSettings& w) {
     // A window wider than 4:3 shows the picture narrowed to 4:3 near the centre.
     const float a = static_cast<float>(w.height * 4) / static_cast<float>(w.width * 3);
+    // clang-format off
     glPushMatrix();
         glScalef(a, 1, 1);
         glTranslatef((1 - a) * 0.5f, 0, 0);
@@ -32,6 +33,7 @@ void loadingPicture(const WindowSettings& w) {
             glTexCoord2f(0, 0); glVertex3f(0, 0, 0.2f);
         glEnd();
     glPopMatrix();
+    // clang-format on
 }
 
 }  // namespace

@@ -83,10 +83,8 @@ void accumulate(Matrix4& m, const Matrix4& b) { m = multiply(b, m); }
 
 Vec4 transformPoint(const Matrix4& m, const Vec4& p) {
     const auto& a = m.m;
-    return {a[0] * p.x + a[1] * p.y + a[2] * p.z + a[3] * p.w,
-            a[4] * p.x + a[5] * p.y + a[6] * p.z + a[7] * p.w,
-            a[8] * p.x + a[9] * p.y + a[10] * p.z + a[11] * p.w,
-            a[12] * p.x + a[13] * p.y + a[14] * p.z + a[15] * p.w};
+    return {a[0] * p.x + a[1] * p.y + a[2] * p.z + a[3] * p.w, a[4] * p.x + a[5] * p.y + a[6] * p.z + a[7] * p.w,
+            a[8] * p.x + a[9] * p.y + a[10] * p.z + a[11] * p.w, a[12] * p.x + a[13] * p.y + a[14] * p.z + a[15] * p.w};
 }
 
 Matrix4 chainMatrix(const ViewChain& chain) {

@@ -8,7 +8,7 @@
 #include "gameplay/view_chain.h"
 
 struct Matrix4 {
-    std::array<float, 16> m{};   // row r, column c at m[4 * r + c]
+    std::array<float, 16> m{};  // row r, column c at m[4 * r + c]
 };
 
 struct Vec4 {

@@ -44,7 +44,7 @@ constexpr const char* clawMeshFile = names::clawMesh;
 enum class Angle { Segment1, Segment2, Segment3, Toe, Claw };
 
 struct AxisAngle {
-    char axis;   // 'X', 'Y' or 'Z'
+    char axis;  // 'X', 'Y' or 'Z'
     float degrees;
 };
 
@@ -107,7 +107,8 @@ void enterJoint(const PawJoint& joint, const PawAngles& angles) {
 // A child starts from its parent's animated frame with the parent's rest
 // transform taken back out (rotations in reverse order, then the translation).
 void leaveRest(const PawJoint& joint) {
-    for (int i = joint.rotationCount - 1; i >= 0; --i) rotateAbout(joint.rotations[i].axis, -joint.rotations[i].degrees);
+    for (int i = joint.rotationCount - 1; i >= 0; --i)
+        rotateAbout(joint.rotations[i].axis, -joint.rotations[i].degrees);
     glTranslatef(-joint.rest[0], -joint.rest[1], -joint.rest[2]);
 }
 
@@ -133,6 +134,7 @@ void walkPawHierarchy(const PawAngles& angles, AtFirst&& atFirst, Visit&& visit)
         visit(segmentJoints[s].part);
     }
     for (const ToeAndClaw& pair : toeJoints) {
+        // clang-format off
         glPushMatrix();
             leaveRest(segmentJoints[2]);
             enterJoint(pair.toe, angles);
@@ -143,12 +145,16 @@ void walkPawHierarchy(const PawAngles& angles, AtFirst&& atFirst, Visit&& visit)
                 visit(pair.claw.part);
             glPopMatrix();
         glPopMatrix();
+        // clang-format on
     }
 }
 
 void drawPawHierarchy(const PawModel& model, const PawAngles& angles, int step, const DrawState& state) {
     walkPawHierarchy(
-        angles, [step] { if (step > 0) setFadeMaterial(pawTrailAlpha(step)); },
+        angles,
+        [step] {
+            if (step > 0) setFadeMaterial(pawTrailAlpha(step));
+        },
         [&](int part) { drawModelPart(model.parts[part], model.parts[part].texture(), state); });
 }
 
@@ -173,6 +179,7 @@ void includePart(ScreenBounds& bounds, const Mesh& mesh, const MeshBox& box) {
 ScreenRect pawRect(double angle) {
     ScreenBounds bounds = currentScreenBounds();
     for (int step = 0; step < pawTrailSteps; ++step) {
+        // clang-format off
         glPushMatrix();
             glTranslatef(5, 6, -10);
             walkPawHierarchy(
@@ -181,6 +188,7 @@ ScreenRect pawRect(double angle) {
                     if (partBoxes[part].present) includePart(bounds, pawModel().parts[part].mesh, partBoxes[part]);
                 });
         glPopMatrix();
+        // clang-format on
     }
     return pixelRect(bounds);
 }
@@ -243,6 +251,7 @@ void drawPaw(const FrameView& frame, const DrawState& after) {
     // passes: the shadow volumes' wireframe, which then shows over everything.
     const bool confine = !plainFramePath() && (pass || !g.render.showShadowVolumes);
 
+    // clang-format off
     glPushMatrix();
         // The chase camera's offsets, also during a close-up.
         glTranslatef(static_cast<float>(g.paw.sideOffset), 0, 0);
@@ -258,43 +267,48 @@ void drawPaw(const FrameView& frame, const DrawState& after) {
             if (pass) confinedTo = intersect(confinedTo, *pass);
             if (confinedTo.empty()) {
                 glPopMatrix();
-                return;
-            }
-            glEnable(GL_SCISSOR_TEST);
-            applyScissor(confinedTo);
+            // clang-format on
+            return;
         }
+        glEnable(GL_SCISSOR_TEST);
+        applyScissor(confinedTo);
+    }
 
-        // The paw is never part of the depth priming, so it is always textured;
-        // its depth clears need depth writes on.
-        DrawState opaque = after;
-        opaque.texturing = true;
-        opaque.depthWrites = true;
-        opaque.blending = Blending::Off;
-        opaque.depthTest = true;
-        const DrawState faded = fadedCopy(opaque);
+    // The paw is never part of the depth priming, so it is always textured;
+    // its depth clears need depth writes on.
+    DrawState opaque = after;
+    opaque.texturing = true;
+    opaque.depthWrites = true;
+    opaque.blending = Blending::Off;
+    opaque.depthTest = true;
+    const DrawState faded = fadedCopy(opaque);
 
-        if (accumulate) {
-            glClearAccum(0, 0, 0, 0);
-            glClear(GL_ACCUM_BUFFER_BIT);
-        }
-        // The colour buffer is not cleared between steps: each translucent copy
-        // lands on the earlier ones, and the average of the four pictures returns.
-        for (int step = 0; step < pawTrailSteps; ++step) {
-            setDrawState(opaque);
-            glClear(GL_DEPTH_BUFFER_BIT);
+    if (accumulate) {
+        glClearAccum(0, 0, 0, 0);
+        glClear(GL_ACCUM_BUFFER_BIT);
+    }
+    // The colour buffer is not cleared between steps: each translucent copy
+    // lands on the earlier ones, and the average of the four pictures returns.
+    for (int step = 0; step < pawTrailSteps; ++step) {
+        setDrawState(opaque);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        // clang-format off
             glPushMatrix();
                 glTranslatef(5, 6, -10);
                 drawPawHierarchy(model, pawAngles(g.paw.angle, step), step, step > 0 ? faded : opaque);
                 if (step > 0) applyMaterial(CarMaterial);
             glPopMatrix();
-            if (accumulate) glAccum(GL_ACCUM, 0.25f);
-        }
-        if (accumulate) glAccum(GL_RETURN, 1.0f);
-        glFlush();
+        // clang-format on
+        if (accumulate) glAccum(GL_ACCUM, 0.25f);
+    }
+    if (accumulate) glAccum(GL_RETURN, 1.0f);
+    glFlush();
 
-        if (confine) {
-            if (pass) applyScissor(*pass);
-            else glDisable(GL_SCISSOR_TEST);
-        }
+    if (confine) {
+        if (pass)
+            applyScissor(*pass);
+        else
+            glDisable(GL_SCISSOR_TEST);
+    }
     glPopMatrix();
 }

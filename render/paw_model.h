@@ -9,11 +9,11 @@
 
 // The animated angles of one trail step, from the paw event's angle a.
 struct PawAngles {
-    double segment1 = 0;   // a + 10
-    double segment2 = 0;   // a - 40
-    double segment3 = 0;   // a / 1.5 - 30
-    double toe = 0;        // 1.5a - 45
-    double claw = 0;       // 1.5a + 15
+    double segment1 = 0;  // a + 10
+    double segment2 = 0;  // a - 40
+    double segment3 = 0;  // a / 1.5 - 30
+    double toe = 0;       // 1.5a - 45
+    double claw = 0;      // 1.5a + 15
 };
 
 // Step i of the trail adds 2i degrees to every animated angle.
@@ -23,7 +23,7 @@ PawAngles pawAngles(double angle, int step);
 enum PawPart : int { Segment1 = 0, Segment2, Segment3, Toe1, Claw1 = Toe1 + 5, PawPartCount = Claw1 + 5 };
 
 struct PawModel {
-    std::vector<SceneObject> parts;   // in PawPart order; the five claws share one Mesh
+    std::vector<SceneObject> parts;  // in PawPart order; the five claws share one Mesh
 };
 
 PawModel& pawModel();

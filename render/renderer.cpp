@@ -85,8 +85,8 @@ void opengl::setUp(const RenderSettings& settings) {
 
     // Only the first frame sees this frustum; drawHud installs the frame's own.
     glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glFrustum(-1, 1, -1, 1, nearPlane, startUpFarPlane);
+    glLoadIdentity();
+    glFrustum(-1, 1, -1, 1, nearPlane, startUpFarPlane);
     glMatrixMode(GL_MODELVIEW);
     startUpFrustumInUse = true;
 
@@ -103,14 +103,13 @@ void opengl::applyBrightness(float b) {
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
 }
 
-void opengl::applyPolygonMode(bool wireframe) {
-    glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
-}
+void opengl::applyPolygonMode(bool wireframe) { glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL); }
 
 // The modelview holds only the camera's view transform here, so the light is
 // placed relative to the camera's focus on the car; the position sent in one
 // pass lights the next.
 void placeLamp() {
+    // clang-format off
     glPushMatrix();
         glLightfv(GL_LIGHT0, GL_POSITION, lampPosition.data());
         glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, lampSpotDirection.data());
@@ -120,19 +119,18 @@ void placeLamp() {
             for (const auto& corner : lampMarker) glVertex3fv(corner);
         glEnd();
     glPopMatrix();
+    // clang-format on
 }
 
-void opengl::applyViewport(const WindowSettings& w) {
-    glViewport(0, 0, w.width, w.height);
-}
+void opengl::applyViewport(const WindowSettings& w) { glViewport(0, 0, w.width, w.height); }
 
 void installFrameProjection(const WindowSettings& w) {
     opengl::applyViewport(w);
     // The whole 4:3 view in any window shape, widened or heightened to fill it.
     const FrustumExtent extent = frameFrustumExtent(w.aspect);
     glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glFrustum(-extent.halfWidth, extent.halfWidth, -extent.halfHeight, extent.halfHeight, nearPlane, farPlane);
+    glLoadIdentity();
+    glFrustum(-extent.halfWidth, extent.halfWidth, -extent.halfHeight, extent.halfHeight, nearPlane, farPlane);
     glMatrixMode(GL_MODELVIEW);
 }
 

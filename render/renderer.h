@@ -34,8 +34,8 @@ void loadCarShadowCasters();
 // body tilt before the scene, the HUD's rules before the HUD). Without a
 // context they draw nothing.
 void buildShadowVolume(const FrameView& frame);
-void drawFrameScene(const FrameView& frame);   // the passes and the shadow volumes' wireframe
-void drawFrameHud(const FrameView& frame);     // the HUD, the projection reset and the first frame's cover; not the swap
+void drawFrameScene(const FrameView& frame);  // the passes and the shadow volumes' wireframe
+void drawFrameHud(const FrameView& frame);    // the HUD, the projection reset and the first frame's cover; not the swap
 
 // The 2-D layer alone, then the 3-D projection again (the HUD layout test
 // draws it over a black frame).

@@ -99,7 +99,8 @@ void opengl::createSceneBuffers(const std::vector<SceneObject>& objects) {
 
     if (n > 0) p.genBuffers(n, b.indexBuffers.data());
     for (GLsizei i = 0; i < n; ++i)
-        upload(GL_ELEMENT_ARRAY_BUFFER_ARB, b.indexBuffers[i], indexBytes(objects[i].mesh), objects[i].mesh.indices.get());
+        upload(GL_ELEMENT_ARRAY_BUFFER_ARB, b.indexBuffers[i], indexBytes(objects[i].mesh),
+               objects[i].mesh.indices.get());
 
     std::vector<float> scratch;
     if (n > 0) p.genBuffers(n, b.texCoordBuffers.data());

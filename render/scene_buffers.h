@@ -7,9 +7,9 @@
 #include <vector>
 
 struct SceneBuffers {
-    std::vector<uint32_t> vertexBuffers, indexBuffers, texCoordBuffers;   // one per scene object
-    bool created = false;      // the buffers exist and may be drawn from
-    bool unsupported = false;  // the driver lacks the entry points
+    std::vector<uint32_t> vertexBuffers, indexBuffers, texCoordBuffers;  // one per scene object
+    bool created = false;                                                // the buffers exist and may be drawn from
+    bool unsupported = false;                                            // the driver lacks the entry points
 };
 
 SceneBuffers& sceneBuffers();

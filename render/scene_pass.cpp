@@ -57,6 +57,7 @@ void drawTriggerBoxes(const MissionTable& missions, DrawState state) {
     state.texturing = false;
     state.colour = triggerBoxRed;
     setDrawState(state);
+    // clang-format off
     glBegin(GL_LINES);
         for (const MissionTarget& target : missions.targets) {
             const float s = target.size;
@@ -66,6 +67,7 @@ void drawTriggerBoxes(const MissionTable& missions, DrawState state) {
                                target.z + ((corner & 4) ? s : 0.0f));
         }
     glEnd();
+    // clang-format on
 }
 
 struct PassSettings {
@@ -77,8 +79,8 @@ struct PassSettings {
     // Only depth counts (see depthOnly). Never while a display list records:
     // the list is replayed in the passes that draw colour too.
     bool depthOnly;
-    bool culling;  // the renderer's last cull decides which objects are drawn
-    DrawState level;   // what the pass draws the opaque objects with
+    bool culling;     // the renderer's last cull decides which objects are drawn
+    DrawState level;  // what the pass draws the opaque objects with
 };
 
 // The object's own placement on top of the world placement.
@@ -96,10 +98,12 @@ bool reaches(const SceneObject& object, const ScreenRect& box) {
     const MeshBox own = meshBox(object.mesh.positions.get(), object.mesh.positionCount);
     if (!own.present) return false;
     std::array<float, 16> m{};
+    // clang-format off
     glPushMatrix();
         placeObject(object);
         glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
     glPopMatrix();
+    // clang-format on
     ScreenBounds bounds = currentScreenBounds();
     includeBox(bounds, boxCorners(m, own));
     return !intersect(pixelRect(bounds), box).empty();
@@ -151,6 +155,7 @@ void drawObject(const SceneObject& object, int i, const PassSettings& pass, Draw
     }
 
     const GLenum mode = object.drawAsQuads ? GL_QUADS : GL_TRIANGLES;
+    // clang-format off
     glPushMatrix();
         placeObject(object);
         if (pass.bufferObjects) {
@@ -160,6 +165,7 @@ void drawObject(const SceneObject& object, int i, const PassSettings& pass, Draw
             glDrawElements(mode, mesh.indexCount, GL_UNSIGNED_SHORT, mesh.indices.get());
         }
     glPopMatrix();
+    // clang-format on
 }
 
 // Opaque objects first with back-face culling and depth writes; transparent
@@ -197,8 +203,7 @@ LevelLeaves submitObjects(const std::vector<SceneObject>& objects, const PassSet
     if (pass.transparency) applyMaterial(SceneMaterial);
     // Past the opaque objects nothing is culled; after the blended ones depth
     // is written again.
-    return {count > bounds.opaqueEnd ? Culling::Off : pass.level.culling,
-            pass.transparency || pass.level.depthWrites};
+    return {count > bounds.opaqueEnd ? Culling::Off : pass.level.culling, pass.transparency || pass.level.depthWrites};
 }
 
 LevelLeaves drawLevelObjects(const FrameView& frame, bool lit, const DrawState& level) {
@@ -207,22 +212,28 @@ LevelLeaves drawLevelObjects(const FrameView& frame, bool lit, const DrawState& 
     // A recorded list must hold every object: it is replayed in every pass.
     const ScreenRect* confinedTo = r.useDisplayLists ? nullptr : passScissor();
     const bool bufferObjects = r.useBufferObjects && sceneBuffersUsable(count);
-    const PassSettings pass{lit, r.wireframe, r.transparency, bufferObjects, confinedTo,
-                            depthOnly() && !r.useDisplayLists, r.frustumCulling, level};
+    const PassSettings pass{lit,
+                            r.wireframe,
+                            r.transparency,
+                            bufferObjects,
+                            confinedTo,
+                            depthOnly() && !r.useDisplayLists,
+                            r.frustumCulling,
+                            level};
 
     setDrawState(level);
     if (!sceneListWanted) {
         if (sceneList == 0) return {level.culling, level.depthWrites};
         glCallList(sceneList);
         forgetDrawState();
-        return {sceneListEndsUnculled ? Culling::Off : level.culling,
-                sceneListEndsWritingDepth || level.depthWrites};
+        return {sceneListEndsUnculled ? Culling::Off : level.culling, sceneListEndsWritingDepth || level.depthWrites};
     }
     // Recording freezes everything decided per object: visibility, culling,
     // textures, transforms and this pass's LIGHT0 switching.
     if (r.useDisplayLists) {
         if (sceneList != 0) glDeleteLists(sceneList, 1);
         sceneList = glGenLists(1);
+        // clang-format off
         glNewList(sceneList, GL_COMPILE);
         beginRecordingDrawState(level);
     }
@@ -230,6 +241,7 @@ LevelLeaves drawLevelObjects(const FrameView& frame, bool lit, const DrawState& 
     if (!r.useDisplayLists) return leaves;
     endRecordingDrawState();
     glEndList();
+    // clang-format on
     sceneListWanted = false;
     sceneListEndsUnculled = leaves.culling == Culling::Off;
     sceneListEndsWritingDepth = r.transparency;
@@ -267,6 +279,7 @@ DrawState drawScene(const FrameView& frame, bool lit, bool withPaw, bool depthWr
     level.culling = Culling::BackFaces;
     level.normalArray = false;
     LevelLeaves leaves{};
+    // clang-format off
     glPushMatrix();
         issueViewChain(worldPlacement(g.car));
         if (r.debugMode) drawTriggerBoxes(frame.missions, pass);
@@ -281,6 +294,7 @@ DrawState drawScene(const FrameView& frame, bool lit, bool withPaw, bool depthWr
             bindElementBuffer(0);
         }
     glPopMatrix();
+    // clang-format on
 
     // The glass, the paw and the lamp draw without normals, culled as the
     // level's last objects were.
@@ -288,10 +302,12 @@ DrawState drawScene(const FrameView& frame, bool lit, bool withPaw, bool depthWr
     after.normalArray = false;
     after.culling = leaves.culling;
     after.depthWrites = leaves.depthWrites;
+    // clang-format off
     glPushMatrix();
         after.depthWrites = drawCarGlass(frame, after);
         if (withPaw) drawPaw(frame, after);
     glPopMatrix();
+    // clang-format on
 
     DrawState lamp = after;
     lamp.lighting = false;

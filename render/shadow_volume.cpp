@@ -78,9 +78,11 @@ ScreenRect quadsRect(const Matrix4& casterToEye, std::span<const ShadowQuad> qua
 }
 
 void emitQuad(const ShadowQuad& quad) {
+    // clang-format off
     glBegin(GL_QUADS);
         for (const Vec3& corner : quad.corners) glVertex3f(corner.x, corner.y, corner.z);
     glEnd();
+    // clang-format on
 }
 
 }  // namespace
@@ -186,6 +188,7 @@ void opengl::buildShadowVolume(const FrameView& frame) {
 
     // Geometry only: the stencil pass and the wireframe view each set their
     // own state around it.
+    // clang-format off
     glNewList(list, GL_COMPILE);
         glPushMatrix();
             glLoadIdentity();
@@ -193,6 +196,7 @@ void opengl::buildShadowVolume(const FrameView& frame) {
             for (int i = 0; i < count; ++i) emitQuad(quads[i]);
         glPopMatrix();
     glEndList();
+    // clang-format on
 }
 
 int dropCancellingQuads(std::span<ShadowQuad> quads) {

@@ -20,11 +20,11 @@ inline constexpr float shadowExtrusion = 5.0f;
 inline constexpr std::array<float, 3> shadowVolumeColour{0.4f, 0.4f, 0.4f};
 
 struct ShadowCaster {
-    const float* positions = nullptr;   // 3 floats per vertex slot
-    const int16_t* indices = nullptr;   // three per triangle
+    const float* positions = nullptr;  // 3 floats per vertex slot
+    const int16_t* indices = nullptr;  // three per triangle
     int32_t indexCount = 0;
-    int32_t vertexCount = 0;            // slots in positions; indices beyond it are skipped
-    int displayList = -1;               // -1: no volume built yet
+    int32_t vertexCount = 0;  // slots in positions; indices beyond it are skipped
+    int displayList = -1;     // -1: no volume built yet
 };
 
 struct Vec3 {

@@ -4,7 +4,6 @@
 
 #include <GL/gl.h>
 
-
 void issueViewSteps(const ViewChain& chain, int from, int to) {
     for (int i = from; i < to; ++i) {
         const ViewStep& step = chain.steps[i];

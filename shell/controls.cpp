@@ -32,11 +32,15 @@ struct MenuRow {
 
 constexpr MenuRow menuRows[taskCount] = {
     {Task::Lamp, 0.85, 0.9, {names::lampPointer}},
-    {Task::PhoneNumbers, 0.8, 0.85,
+    {Task::PhoneNumbers,
+     0.8,
+     0.85,
      {names::telephonePointer, names::phoneNotePointers[0], names::phoneNotePointers[1], names::phoneNotePointers[2]}},
     {Task::Radio, 0.75, 0.8, {names::radioPointer}},
     {Task::Book, 0.7, 0.75, {names::bookPointer}},
-    {Task::Help, 0.65, 0.7,
+    {Task::Help,
+     0.65,
+     0.7,
      {names::notebookPointer, names::letterKeyPointers[0], names::letterKeyPointers[1], names::letterKeyPointers[2],
       names::letterKeyPointers[3]}},
     {Task::Glass, 0.6, 0.65, {names::glassPointer}},
@@ -211,8 +215,7 @@ void keyCallback(int key, int action) {
             std::cout << "Displaylists deactivated." << std::endl;
         } else {
             r.useDisplayLists = true;
-            std::cout << "DEBUG: Displaylists activated. (Causes problems with animated mission objects.)"
-                      << std::endl;
+            std::cout << "DEBUG: Displaylists activated. (Causes problems with animated mission objects.)" << std::endl;
         }
         rebuildSceneDisplayList();
         g.timing.calibrating = true;

@@ -108,8 +108,10 @@ void runMissions() {
     const CarState& car = gameState().car;
     const AxlePoint front = frontAxleMidpoint();
     if (dispatchMissions(front.x, car.wheelHeights[FrontRight], front.z, car.heading)) {
-        if (jumpArmed()) resetCar(148.5f, 0.2f, -401.0f, 0.0f);
-        else resetCar(130.5f, 30.2f, -202.0f, 200.0f);
+        if (jumpArmed())
+            resetCar(148.5f, 0.2f, -401.0f, 0.0f);
+        else
+            resetCar(130.5f, 30.2f, -202.0f, 200.0f);
     }
 }
 
@@ -136,8 +138,10 @@ void followWindowSize() {
 void spinPointers() {
     for (SceneObject& object : gameObjects()) {
         if (!object.isPointer) continue;
-        if (object.horizontalPointer) object.rotationZ += 7.0;
-        else object.rotationY += 7.0;
+        if (object.horizontalPointer)
+            object.rotationZ += 7.0;
+        else
+            object.rotationY += 7.0;
     }
 }
 
@@ -226,8 +230,7 @@ void shutDown() {
 
 int runGame() {
     startUp();
-    while (runFrame()) {
-    }
+    while (runFrame()) {}
     const int signal = exitSignal();
     if (signal != 0) std::cout << "Ending on " << exitSignalName(signal) << "." << std::endl;
     shutDown();

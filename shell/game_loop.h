@@ -22,6 +22,6 @@ void initialiseBeforeEntry();
 FrameView frameView();
 
 void startUp();
-bool runFrame();   // one frame; false once Escape is held, the window is closed or an exit signal came
+bool runFrame();  // one frame; false once Escape is held, the window is closed or an exit signal came
 void shutDown();
 int runGame();

@@ -33,9 +33,7 @@ const char* const videoPath = names::introFilm;
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // The client calls this file makes, taken from the library once it is open.
 struct Mpv {
@@ -59,18 +57,16 @@ bool take(void* library, const char* name, Function& function) {
 // libraries leave threads and handlers behind that must not be unmapped).
 // Null when it cannot be opened or lacks a call, as for a film that fails.
 const Mpv* openMpv() {
-    static const Mpv* const opened = [] () -> const Mpv* {
+    static const Mpv* const opened = []() -> const Mpv* {
         void* library = dlopen(ROOMDRIVE_MPV_LIBRARY, RTLD_NOW | RTLD_LOCAL);
         if (!library) return nullptr;
         static Mpv mpv;
-        const bool complete = take(library, "mpv_create", mpv.create) &&
-                              take(library, "mpv_set_option_string", mpv.setOptionString) &&
-                              take(library, "mpv_initialize", mpv.initialize) &&
-                              take(library, "mpv_terminate_destroy", mpv.terminateDestroy) &&
-                              take(library, "mpv_observe_property", mpv.observeProperty) &&
-                              take(library, "mpv_command", mpv.command) &&
-                              take(library, "mpv_wait_event", mpv.waitEvent) &&
-                              take(library, "mpv_get_property", mpv.getProperty);
+        const bool complete =
+            take(library, "mpv_create", mpv.create) && take(library, "mpv_set_option_string", mpv.setOptionString) &&
+            take(library, "mpv_initialize", mpv.initialize) &&
+            take(library, "mpv_terminate_destroy", mpv.terminateDestroy) &&
+            take(library, "mpv_observe_property", mpv.observeProperty) && take(library, "mpv_command", mpv.command) &&
+            take(library, "mpv_wait_event", mpv.waitEvent) && take(library, "mpv_get_property", mpv.getProperty);
         return complete ? &mpv : nullptr;
     }();
     return opened;
@@ -166,14 +162,14 @@ FilmPlayback playFilm(const char* path) {
             watch.openedAt = watch.lastProgressAt = secondsSince(start);
             // Asked here rather than waiting for its change event, which may come later.
             watch.length = 0.0;
-            watch.lengthKnown = api->getProperty(mpv, "duration", MPV_FORMAT_DOUBLE, &watch.length) >= 0 &&
-                                watch.length > 0;
+            watch.lengthKnown =
+                api->getProperty(mpv, "duration", MPV_FORMAT_DOUBLE, &watch.length) >= 0 && watch.length > 0;
             if (!watch.lengthKnown) watch.length = 0.0;
             result.lengthKnownWhenOpened = watch.lengthKnown;
             break;
         case MPV_EVENT_PROPERTY_CHANGE:
-            noteChange(*static_cast<const mpv_event_property*>(event->data), event->reply_userdata,
-                       secondsSince(start), watch, result);
+            noteChange(*static_cast<const mpv_event_property*>(event->data), event->reply_userdata, secondsSince(start),
+                       watch, result);
             break;
         case MPV_EVENT_END_FILE:
             result.reachedEnd = static_cast<const mpv_event_end_file*>(event->data)->reason == MPV_END_FILE_REASON_EOF;

@@ -8,14 +8,14 @@ void playIntroVideo();
 // How one attempt to play a film went (the game only asks whether it was shown
 // and did not break).
 struct FilmPlayback {
-    bool shown = false;        // the film reached the screen
-    bool reachedEnd = false;   // it played to its last frame
+    bool shown = false;                  // the film reached the screen
+    bool reachedEnd = false;             // it played to its last frame
     bool lengthKnownWhenOpened = false;  // the player could tell the length at once
     bool lengthKnown = false;            // ... or did by the end (some files tell it late)
     double length = 0.0;                 // seconds, when known
-    bool soundPlayed = false;  // its soundtrack went to an audio output
-    bool broke = false;        // the player stopped it before its end (a broken file)
-    bool gaveUp = false;       // we stopped waiting before the player finished
+    bool soundPlayed = false;            // its soundtrack went to an audio output
+    bool broke = false;                  // the player stopped it before its end (a broken file)
+    bool gaveUp = false;                 // we stopped waiting before the player finished
 };
 
 // Plays the film at `path` full-screen and waits for it as playIntroVideo does.

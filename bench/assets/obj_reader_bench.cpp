@@ -89,7 +89,10 @@ struct Totals {
 
 void benchFile(const fs::path& path, int repeat, Totals& totals) {
     const double bytes = static_cast<double>(fs::file_size(path));
-    { std::ifstream warm(path, std::ios::binary); std::string s((std::istreambuf_iterator<char>(warm)), {}); }
+    {
+        std::ifstream warm(path, std::ios::binary);
+        std::string s((std::istreambuf_iterator<char>(warm)), {});
+    }
 
     int32_t ourIndices = 0;
     std::size_t theirIndices = 0;
@@ -101,14 +104,15 @@ void benchFile(const fs::path& path, int repeat, Totals& totals) {
         std::cout.rdbuf(console);
 
         theirs = std::min(theirs, cpuSecondsOf([&] {
-            tinyobj::attrib_t attrib;
-            std::vector<tinyobj::shape_t> shapes;
-            std::vector<tinyobj::material_t> materials;
-            std::string warning, error;
-            tinyobj::LoadObj(&attrib, &shapes, &materials, &warning, &error, path.string().c_str(), nullptr, false);
-            theirIndices = 0;
-            for (const auto& shape : shapes) theirIndices += shape.mesh.indices.size();
-        }));
+                              tinyobj::attrib_t attrib;
+                              std::vector<tinyobj::shape_t> shapes;
+                              std::vector<tinyobj::material_t> materials;
+                              std::string warning, error;
+                              tinyobj::LoadObj(&attrib, &shapes, &materials, &warning, &error, path.string().c_str(),
+                                               nullptr, false);
+                              theirIndices = 0;
+                              for (const auto& shape : shapes) theirIndices += shape.mesh.indices.size();
+                          }));
     }
 
     const double mb = bytes / 1e6;

@@ -33,9 +33,7 @@ constexpr int cellsX = 101, cellsZ = 100, boxCount = 25, boxCells = 3;
 constexpr float originX = -180.0f, originZ = -100.0f;
 constexpr float cellSizeX = 200.0f / cellsX, cellSizeZ = 200.0f / cellsZ;
 
-float floorY(float x, float z) {
-    return 10.0f + 0.3f * std::sin(x * 0.2f) * std::cos(z * 0.15f);
-}
+float floorY(float x, float z) { return 10.0f + 0.3f * std::sin(x * 0.2f) * std::cos(z * 0.15f); }
 
 Mesh generatedFloor() {
     std::vector<float> positions;
@@ -127,7 +125,7 @@ std::vector<PathPoint> carPath(double x0, double x1, double z0, double z1, int f
 }
 
 struct Car {
-    std::array<float, 4> wheelHeights{};   // FL, FR, RL, RR
+    std::array<float, 4> wheelHeights{};  // FL, FR, RL, RR
 };
 
 // One frame of probes as the car motion makes them (speed above zero: the
@@ -153,8 +151,7 @@ int probeFrame(CollisionSet& set, Car& car, const PathPoint& p) {
         }
     }
     const double sideY = std::max(car.wheelHeights[0], car.wheelHeights[2]) + 1.0;
-    const double sides[2][2] = {{p.x + flx / 2, p.z + flz / 2},
-                                {p.x + (rrx + frx) / 2, p.z + (rrz + frz) / 2}};
+    const double sides[2][2] = {{p.x + flx / 2, p.z + flz / 2}, {p.x + (rrx + frx) / 2, p.z + (rrz + frz) / 2}};
     for (const auto& side : sides) {
         groundHeight(set, -10, true, side[0], sideY, side[1], stepUp, dropTolerance);
         if (contactAt(set, side[0], sideY, side[1])) {

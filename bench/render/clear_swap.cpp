@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
     int frames = 300, warmup = 60;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
-        if (arg == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
-        else if (arg == "--warmup") warmup = std::max(0, std::atoi(argv[i + 1]));
+        if (arg == "--frames")
+            frames = std::max(1, std::atoi(argv[i + 1]));
+        else if (arg == "--warmup")
+            warmup = std::max(0, std::atoi(argv[i + 1]));
     }
     if (!platform::init() || !platform::openWindow(1024, 768, platform::WindowMode::Windowed)) {
         std::cout << "clear_swap: could not open the window" << std::endl;
@@ -39,8 +41,8 @@ int main(int argc, char** argv) {
     const double cpuStart = processSeconds(), wallStart = wallSeconds();
     for (int i = 0; i < frames; ++i) clearAndSwap();
     const double cpu = processSeconds() - cpuStart, wall = wallSeconds() - wallStart;
-    std::cout << "frame-bench: placement clear-swap frames " << frames << " cpu_ms_per_frame "
-              << cpu * 1000.0 / frames << " wall_ms_per_frame " << wall * 1000.0 / frames << std::endl;
+    std::cout << "frame-bench: placement clear-swap frames " << frames << " cpu_ms_per_frame " << cpu * 1000.0 / frames
+              << " wall_ms_per_frame " << wall * 1000.0 / frames << std::endl;
     platform::terminate();
     return 0;
 }

@@ -170,7 +170,8 @@ void BenchBackend::takeTurns(int shown) {
     const int n = options.interleave;
     auto plainAt = [n](int k) { return (k / n) % 2 == 1; };
     const double now = processSeconds();
-    if (shown >= 0 && shown % n != 0) (plainAt(shown) ? times.plain : times.fast).push_back((now - frameStart) * 1000.0);
+    if (shown >= 0 && shown % n != 0)
+        (plainAt(shown) ? times.plain : times.fast).push_back((now - frameStart) * 1000.0);
     frameStart = now;
     if (shown >= -1) setPlainFramePath(plainAt(shown + 1));
 #else
@@ -181,9 +182,9 @@ void BenchBackend::takeTurns(int shown) {
 void BenchBackend::reportTurns() const {
     const double fast = medianOf(times.fast), plain = medianOf(times.plain);
     std::cout << "frame-bench: placement " << options.placement->name << " interleaved " << options.interleave
-              << " fast_frames " << times.fast.size() << " plain_frames " << times.plain.size()
-              << " fast_ms_per_frame " << fast << " plain_ms_per_frame " << plain << " fast_per_plain "
-              << (plain > 0 ? fast / plain : 0.0) << std::endl;
+              << " fast_frames " << times.fast.size() << " plain_frames " << times.plain.size() << " fast_ms_per_frame "
+              << fast << " plain_ms_per_frame " << plain << " fast_per_plain " << (plain > 0 ? fast / plain : 0.0)
+              << std::endl;
 }
 
 void BenchBackend::swapBuffers() {
@@ -219,14 +220,22 @@ bool parse(int argc, char** argv, Options& options) {
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--frames" && hasValue) options.frames = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--warmup" && hasValue) options.warmup = std::max(0, std::atoi(argv[++i]));
-        else if (arg == "--shot" && hasValue) options.shot = argv[++i];
-        else if (arg == "--plain") options.plain = true;
-        else if (arg == "--lamp-open") options.lampOpen = true;
-        else if (arg == "--setting" && hasValue) options.settings.push_back(argv[++i]);
-        else if (arg == "--interleave" && hasValue) options.interleave = std::max(2, std::atoi(argv[++i]));
-        else return false;
+        if (arg == "--frames" && hasValue)
+            options.frames = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--warmup" && hasValue)
+            options.warmup = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--shot" && hasValue)
+            options.shot = argv[++i];
+        else if (arg == "--plain")
+            options.plain = true;
+        else if (arg == "--lamp-open")
+            options.lampOpen = true;
+        else if (arg == "--setting" && hasValue)
+            options.settings.push_back(argv[++i]);
+        else if (arg == "--interleave" && hasValue)
+            options.interleave = std::max(2, std::atoi(argv[++i]));
+        else
+            return false;
     }
     return true;
 }
@@ -262,13 +271,20 @@ int main(int argc, char** argv) {
         if (at.paw) holdPaw();
         for (const std::string& setting : options.settings) {
             auto& r = gameState().render;
-            if (setting == "culling") r.frustumCulling = true;
-            else if (setting == "display-list") r.useDisplayLists = true;
-            else if (setting == "opaque") r.transparency = false;
-            else if (setting == "debug") r.debugMode = true;
-            else if (setting == "shadow-volumes") r.showShadowVolumes = true;
-            else if (setting == "white-car") r.bodyTexture = 0;
-            else std::cerr << "frame_game: no setting " << setting << std::endl;
+            if (setting == "culling")
+                r.frustumCulling = true;
+            else if (setting == "display-list")
+                r.useDisplayLists = true;
+            else if (setting == "opaque")
+                r.transparency = false;
+            else if (setting == "debug")
+                r.debugMode = true;
+            else if (setting == "shadow-volumes")
+                r.showShadowVolumes = true;
+            else if (setting == "white-car")
+                r.bodyTexture = 0;
+            else
+                std::cerr << "frame_game: no setting " << setting << std::endl;
         }
 #if FRAME_GAME_LAYERED
         if (options.lampOpen) gameState().render.lampSpotCutoff = 180.0f;

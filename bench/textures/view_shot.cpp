@@ -70,13 +70,12 @@ public:
     void mousePosition(int& x, int& y) override { x = y = 0; }
     void swapBuffers() override {
         if (frame == options.warmup && !done) {
-            if (options.view.closeUpTarget >= 0 && gameState().camera.closeUp == false)
-            {
+            if (options.view.closeUpTarget >= 0 && gameState().camera.closeUp == false) {
                 const MissionTarget& c = missionTable().targets[options.view.closeUpTarget];
                 const AxlePoint f = frontAxleMidpoint();
-                std::cout << "view-shot: " << options.view.name << ": no close-up began; front axle at " << f.x
-                          << " " << gameState().car.wheelHeights[FrontRight] << " " << f.z << ", the cube from "
-                          << c.x << " " << c.y << " " << c.z << " size " << c.size << std::endl;
+                std::cout << "view-shot: " << options.view.name << ": no close-up began; front axle at " << f.x << " "
+                          << gameState().car.wheelHeights[FrontRight] << " " << f.z << ", the cube from " << c.x << " "
+                          << c.y << " " << c.z << " size " << c.size << std::endl;
             }
             if (!saveShot(options.shot)) std::cout << "view-shot: could not write " << options.shot << std::endl;
             done = true;
@@ -118,10 +117,14 @@ bool parse(int argc, char** argv, Options& options) {
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--shot" && hasValue) options.shot = argv[++i];
-        else if (arg == "--warmup" && hasValue) options.warmup = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--lamp-open") options.lampOpen = true;
-        else return false;
+        if (arg == "--shot" && hasValue)
+            options.shot = argv[++i];
+        else if (arg == "--warmup" && hasValue)
+            options.warmup = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--lamp-open")
+            options.lampOpen = true;
+        else
+            return false;
     }
     return !options.shot.empty();
 }

@@ -46,10 +46,10 @@ void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& co
 struct TgaLayout {
     int width = 0;
     int height = 0;
-    int channels = 3;            // 1 grey, 3 BGR, 4 BGRA in the file
+    int channels = 3;  // 1 grey, 3 BGR, 4 BGRA in the file
     bool rle = false;
-    bool topRowFirst = false;    // the file's row order (descriptor bit 5)
-    std::vector<uint8_t> pixels; // top row first, channels per pixel, R G B (A) or grey
+    bool topRowFirst = false;     // the file's row order (descriptor bit 5)
+    std::vector<uint8_t> pixels;  // top row first, channels per pixel, R G B (A) or grey
 };
 std::vector<uint8_t> encodeTga(const TgaLayout& layout);
 

@@ -97,13 +97,15 @@ TEST(HostileTextures, TheBudgetRefusesWhatDoesNotFit) {
 }
 
 std::string entry(const std::string& model, const std::string& end) {
-    return "#GameObject" + end + model + end + "t.tga" + end + "1" + end + "2" + end + "3" + end + "4" + end + "5" + end;
+    return "#GameObject" + end + model + end + "t.tga" + end + "1" + end + "2" + end + "3" + end + "4" + end + "5" +
+           end;
 }
 
 TEST(HostileLevel, CrLfAndCrLfAllEndALine) {
     for (const char* end : {"\n", "\r", "\r\n"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(end)));
-        const assets::LevelFile level = assets::parseLevelText(entry("a.obj", end) + "# comment" + end + entry("b.obj", end));
+        const assets::LevelFile level =
+            assets::parseLevelText(entry("a.obj", end) + "# comment" + end + entry("b.obj", end));
         ASSERT_EQ(level.modelNames, (std::vector<std::string>{"a.obj", "b.obj"}));
         EXPECT_EQ(level.textureNames[1], "t.tga");
         EXPECT_EQ(level.objects[1].position[2], 5.0);
@@ -138,8 +140,10 @@ TEST(HostileNames, ControlBytesAreShownEscaped) {
     EXPECT_EQ(assets::printableText("room/chair.obj"), "room/chair.obj");
     EXPECT_EQ(assets::printableText("a\x1b[2Jb\a\r\n\x7f"), "a\\x1b[2Jb\\x07\\x0d\\x0a\\x7f");
     EXPECT_EQ(assets::printableText("caf\xc3\xa9 \xe2\x82\xac"), "caf\xc3\xa9 \xe2\x82\xac");  // UTF-8 stays
-    EXPECT_EQ(assets::printableText("\xc2\x9b" "1m"), "\\xc2\\x9b1m");                      // C1 CSI
-    EXPECT_EQ(assets::printableText("\x9b\xff\xc3"), "\\x9b\\xff\\xc3");                    // broken UTF-8
+    EXPECT_EQ(assets::printableText("\xc2\x9b"
+                                    "1m"),
+              "\\xc2\\x9b1m");                                            // C1 CSI
+    EXPECT_EQ(assets::printableText("\x9b\xff\xc3"), "\\x9b\\xff\\xc3");  // broken UTF-8
     EXPECT_EQ(assets::printableText(std::string_view("a\0b", 3)), "a\\x00b");
 }
 

@@ -74,9 +74,10 @@ TEST_F(Level, WorkedExampleGivesOneOpaqueQuadObject) {
 }
 
 TEST_F(Level, PointerHeaderGivesAHiddenTransparentPointer) {
-    load("#Pointer_lamp\ncube_xxx.obj\nobj_textures/table_2_CompleteMap.tga\n1\n90\n10\n0\n-20\n"
-         "#Pointer_radio\nm.obj\nobj_textures/pointer_hor_1.tga\n1\n0\n0\n0\n0\n"
-         "#Pointer_\nm.obj\nobj_textures/pointer_ho.tga\n1\n0\n0\n0\n0\n");
+    load(
+        "#Pointer_lamp\ncube_xxx.obj\nobj_textures/table_2_CompleteMap.tga\n1\n90\n10\n0\n-20\n"
+        "#Pointer_radio\nm.obj\nobj_textures/pointer_hor_1.tga\n1\n0\n0\n0\n0\n"
+        "#Pointer_\nm.obj\nobj_textures/pointer_ho.tga\n1\n0\n0\n0\n0\n");
     const LevelState& level = levelState();
     ASSERT_EQ(level.objects.size(), 3u);
     EXPECT_EQ(level.opaqueEnd, 0);
@@ -154,7 +155,7 @@ TEST_F(Level, GroupsAreReorderedButKeepFileOrder) {
 
 struct NumberCase {
     const char* name;
-    const char* numbers;      // the five number lines of the second entry
+    const char* numbers;  // the five number lines of the second entry
     double scale, rotationY, x, y, z;
     Lines messages;
 };
@@ -162,7 +163,13 @@ struct NumberCase {
 const NumberCase numberCases[] = {
     {"plain", "2\n45\n1.5\n-2\n3\n", 2, 45, 1.5, -2, 3, {}},
     {"trailing text", "2 times\n45deg\n1.5 cm\n-2;\n3 # note\n", 2, 45, 1.5, -2, 3, {}},
-    {"failed fields keep the previous entry's value", "x\ny\nz\nw\nv\n", 7, 8, 9, 10, 11,
+    {"failed fields keep the previous entry's value",
+     "x\ny\nz\nw\nv\n",
+     7,
+     8,
+     9,
+     10,
+     11,
      {"Error reading position x!", "Error reading position x!", "Error reading position x!",
       "Error reading position y!", "Error reading position z!"}},
     {"mixed", "3\n\n-1\nabc\n  4\n", 3, 8, -1, 10, 4, {"Error reading position x!", "Error reading position y!"}},
@@ -172,8 +179,8 @@ TEST_F(Level, NumberLines) {
     for (const NumberCase& c : numberCases) {
         SCOPED_TRACE(c.name);
         resetLevel();
-        const Lines console =
-            load(entry("#GameObject", "a.obj", "first", "7\n8\n9\n10\n11\n") + entry("#GameObject", "a.obj", "second", c.numbers));
+        const Lines console = load(entry("#GameObject", "a.obj", "first", "7\n8\n9\n10\n11\n") +
+                                   entry("#GameObject", "a.obj", "second", c.numbers));
         ASSERT_EQ(levelState().objects.size(), 2u);
         const SceneObject& object = levelState().objects[1];
         EXPECT_EQ(object.scale, c.scale);
@@ -309,9 +316,9 @@ TEST_F(Level, AllLoadedLinesComeBeforeTheFirstLoadingModelLine) {
 }
 
 TEST_F(Level, DarkTableGoesToTheLaterOfTwoTables) {
-    const Lines console =
-        load(entry("#GameObject", "a.obj", "obj_textures/table_2_CompleteMap.tga") +
-             entry("#GameObject", "a.obj", "other") + entry("#GameObject", "a.obj", "obj_textures/table_2_CompleteMap.tga"));
+    const Lines console = load(entry("#GameObject", "a.obj", "obj_textures/table_2_CompleteMap.tga") +
+                               entry("#GameObject", "a.obj", "other") +
+                               entry("#GameObject", "a.obj", "obj_textures/table_2_CompleteMap.tga"));
     const int32_t n = static_cast<int32_t>(textureNames().size());
     EXPECT_TRUE(contains(console, "loading secondary texture for: obj_textures/table_2_CompleteMap.tga at: 2"));
     const auto& objects = levelState().objects;
@@ -452,14 +459,13 @@ struct FilterCase {
 };
 
 const FilterCase filterCases[] = {
-    {true, MipmapMode::Off, 0x2601, 0x2601},    // GL_LINEAR
-    {true, MipmapMode::Nearest, 0x2601, 0x2701},  // GL_LINEAR_MIPMAP_NEAREST
-    {true, MipmapMode::Linear, 0x2601, 0x2703},   // GL_LINEAR_MIPMAP_LINEAR
-    {false, MipmapMode::Off, 0x2600, 0x2600},   // GL_NEAREST
-    {false, MipmapMode::Nearest, 0x2600, 0x2700}, // GL_NEAREST_MIPMAP_NEAREST
-    {false, MipmapMode::Linear, 0x2600, 0x2702},  // GL_NEAREST_MIPMAP_LINEAR
-    {true, static_cast<MipmapMode>(3), 0x2601, 0},
-    {false, static_cast<MipmapMode>(-1), 0x2600, 0},
+    {true, MipmapMode::Off, 0x2601, 0x2601},       // GL_LINEAR
+    {true, MipmapMode::Nearest, 0x2601, 0x2701},   // GL_LINEAR_MIPMAP_NEAREST
+    {true, MipmapMode::Linear, 0x2601, 0x2703},    // GL_LINEAR_MIPMAP_LINEAR
+    {false, MipmapMode::Off, 0x2600, 0x2600},      // GL_NEAREST
+    {false, MipmapMode::Nearest, 0x2600, 0x2700},  // GL_NEAREST_MIPMAP_NEAREST
+    {false, MipmapMode::Linear, 0x2600, 0x2702},   // GL_NEAREST_MIPMAP_LINEAR
+    {true, static_cast<MipmapMode>(3), 0x2601, 0}, {false, static_cast<MipmapMode>(-1), 0x2600, 0},
 };
 
 TEST(TextureFilterPolicy, Table) {

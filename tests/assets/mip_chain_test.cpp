@@ -26,8 +26,7 @@ TEST(MipChain, HalvingAveragesTheCoveredTexels) {
         {"2x2 grey exact", image(2, 2, 1, {0, 0, 0, 255}), image(1, 1, 1, {64})},
         {"2x2 grey white", image(2, 2, 1, {255, 255, 255, 255}), image(1, 1, 1, {255})},
         // Channels stay apart: R from R, G from G, B from B.
-        {"2x2 RGB", image(2, 2, 3, {10, 0, 255, 20, 0, 255, 30, 100, 0, 40, 100, 0}),
-         image(1, 1, 3, {25, 50, 128})},
+        {"2x2 RGB", image(2, 2, 3, {10, 0, 255, 20, 0, 255, 30, 100, 0, 40, 100, 0}), image(1, 1, 3, {25, 50, 128})},
         // 4 x 2: the left and right halves reduce separately; rows are bottom first.
         {"4x2 grey", image(4, 2, 1, {0, 4, 100, 100, 8, 12, 200, 201}), image(2, 1, 1, {6, 150})},
         // A single row or column: pair means, truncated as GLU does it.
@@ -50,11 +49,12 @@ TEST(MipChain, HalvingAveragesTheCoveredTexels) {
 // reduction of larger images against.
 uint8_t reducedTexel(const TextureImage& above, int x, int y, int channel) {
     const auto at = [&](int px, int py) {
-        return static_cast<int>(above.pixels[(static_cast<std::size_t>(py) * above.width + px) * above.channels + channel]);
+        return static_cast<int>(
+            above.pixels[(static_cast<std::size_t>(py) * above.width + px) * above.channels + channel]);
     };
     if (above.width > 1 && above.height > 1)
-        return static_cast<uint8_t>((at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
-                                     at(2 * x + 1, 2 * y + 1) + 2) / 4);
+        return static_cast<uint8_t>(
+            (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1) + 2) / 4);
     if (above.width > 1) return static_cast<uint8_t>((at(2 * x, y) + at(2 * x + 1, y)) / 2);
     return static_cast<uint8_t>((at(x, 2 * y) + at(x, 2 * y + 1)) / 2);
 }

@@ -70,9 +70,7 @@ std::vector<Level> fullChain(int width, int height) {
 
 bool operator==(const Level& a, const Level& b) { return a.width == b.width && a.height == b.height; }
 
-std::ostream& operator<<(std::ostream& out, const Level& level) {
-    return out << level.width << "x" << level.height;
-}
+std::ostream& operator<<(std::ostream& out, const Level& level) { return out << level.width << "x" << level.height; }
 
 // Loads a TGA into a fresh texture object; returns its name (0 on failure).
 GLuint loadInto(const std::string& path) {
@@ -99,10 +97,10 @@ std::vector<uint8_t> readLevel0(GLuint texture, GLenum format, int channels) {
 
 GLenum formatOf(int channels) {
     switch (channels) {
-        case 1: return GL_LUMINANCE;
-        case 2: return GL_LUMINANCE_ALPHA;
-        case 3: return GL_RGB;
-        default: return GL_RGBA;
+    case 1: return GL_LUMINANCE;
+    case 2: return GL_LUMINANCE_ALPHA;
+    case 3: return GL_RGB;
+    default: return GL_RGBA;
     }
 }
 

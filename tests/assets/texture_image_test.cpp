@@ -95,7 +95,7 @@ TEST(TextureImage, ScalingKeepsTheRowOrder) {
     const auto image = decode(assets_test::encodeTga(layout));
     ASSERT_TRUE(image.has_value());
     ASSERT_EQ(image->height, 8);
-    EXPECT_EQ(image->pixels.front(), 0);   // bottom row first
+    EXPECT_EQ(image->pixels.front(), 0);  // bottom row first
     EXPECT_EQ(image->pixels.back(), 255);
 }
 
@@ -104,7 +104,7 @@ struct PowerCase {
 };
 
 TEST(TextureImage, PowerOfTwoSizes) {
-    const PowerCase cases[] = {{1, 4096, 1}, {2, 4096, 2}, {3, 4096, 4}, {5, 4096, 8},
+    const PowerCase cases[] = {{1, 4096, 1},       {2, 4096, 2},       {3, 4096, 4},       {5, 4096, 8},
                                {1024, 4096, 1024}, {1025, 4096, 2048}, {5000, 4096, 4096}, {7, 4, 4}};
     for (const PowerCase& c : cases) EXPECT_EQ(assets::powerOfTwoSize(c.value, c.maxSize), c.expected);
 }

@@ -39,9 +39,24 @@ const SizeCase sizeCases[] = {
 // A grey run-length TGA written directly: a few hundred kilobytes for 2^25
 // pixels (the test support's encoder keeps every pixel apart, too slow here).
 std::vector<uint8_t> greyFile(int width, int height) {
-    std::vector<uint8_t> file = {0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 static_cast<uint8_t>(width & 0xff), static_cast<uint8_t>(width >> 8),
-                                 static_cast<uint8_t>(height & 0xff), static_cast<uint8_t>(height >> 8), 8, 0};
+    std::vector<uint8_t> file = {0,
+                                 0,
+                                 11,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 static_cast<uint8_t>(width & 0xff),
+                                 static_cast<uint8_t>(width >> 8),
+                                 static_cast<uint8_t>(height & 0xff),
+                                 static_cast<uint8_t>(height >> 8),
+                                 8,
+                                 0};
     for (int64_t left = int64_t{width} * height; left > 0; left -= 128) {
         const int run = static_cast<int>(std::min<int64_t>(left, 128));
         file.push_back(static_cast<uint8_t>(0x80 | (run - 1)));
@@ -58,7 +73,8 @@ TEST(TextureSizeLimits, SizesAtTheGamesLimits) {
     for (const SizeCase& c : sizeCases) {
         SCOPED_TRACE(c.name);
         const std::vector<uint8_t> file = greyFile(c.width, c.height);
-        std::optional<assets::TextureImage> image = assets::decodeTextureImage(file.data(), file.size(), gameLargestSide);
+        std::optional<assets::TextureImage> image =
+            assets::decodeTextureImage(file.data(), file.size(), gameLargestSide);
         ASSERT_EQ(image.has_value(), c.accepted);
         if (!image) continue;
         EXPECT_EQ(image->width, c.expectedWidth);
@@ -71,7 +87,8 @@ TEST(TextureSizeLimits, SizesAtTheGamesLimits) {
         ASSERT_EQ(static_cast<int>(chain.size()), levels);
         EXPECT_EQ(chain.back().width, 1);
         EXPECT_EQ(chain.back().height, 1);
-        for (const assets::TextureImage& reduced : chain) EXPECT_TRUE(allAtLevel(reduced)) << reduced.width << " x " << reduced.height;
+        for (const assets::TextureImage& reduced : chain)
+            EXPECT_TRUE(allAtLevel(reduced)) << reduced.width << " x " << reduced.height;
     }
 }
 

@@ -14,8 +14,8 @@ struct CapCase {
 };
 
 TEST(TextureSize, SideCapIsAPowerOfTwoUnderTheDriversLimitAndOurs) {
-    const CapCase cases[] = {{0, 8192},    {-5, 8192},   {INT_MIN, 8192}, {1, 1},       {3, 2},
-                             {4096, 4096}, {5000, 4096}, {8192, 8192},   {16384, 8192}, {INT_MAX, 8192}};
+    const CapCase cases[] = {{0, 8192},    {-5, 8192},   {INT_MIN, 8192}, {1, 1},        {3, 2},
+                             {4096, 4096}, {5000, 4096}, {8192, 8192},    {16384, 8192}, {INT_MAX, 8192}};
     for (const CapCase& c : cases) EXPECT_EQ(assets::textureSideCap(c.driverMax), c.expected) << c.driverMax;
 }
 

@@ -11,7 +11,7 @@ const SoundId engineSources[] = {SoundId::EngineIdle, SoundId::EngineAccelerate,
 
 const SoundId otherSources[] = {
     SoundId::RadioNoise, SoundId::RadioNoiseShort, SoundId::LampButton, SoundId::RadioMusic, SoundId::RecordMusic,
-    SoundId::GlassBreak, SoundId::GlassHit, SoundId::CupBreak, SoundId::TvButton, SoundId::PhoneCall,
+    SoundId::GlassBreak, SoundId::GlassHit,        SoundId::CupBreak,   SoundId::TvButton,   SoundId::PhoneCall,
 };
 
 // Plays the engine sources other than the chosen one as loops, so that any of
@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"DriveToSlowBrake", SoundId::EngineDrive, SoundId::EngineBrake, true, 0.83f, 0.93f},
         SelectCase{"BrakeToAccelerate", SoundId::EngineBrake, SoundId::EngineAccelerate, false, 0.0f, 0.1f},
         SelectCase{"DriveToIdle", SoundId::EngineDrive, SoundId::EngineIdle, false, 0.0f, 0.1f},
-        SelectCase{"SkipAttackAppliesToAnyChosenSource", SoundId::EngineDrive, SoundId::EngineIdle, true, 0.83f, 0.93f}),
+        SelectCase{"SkipAttackAppliesToAnyChosenSource", SoundId::EngineDrive, SoundId::EngineIdle, true, 0.83f,
+                   0.93f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadedSoundBank, SelectingTheCurrentStateDoesNothing) {
@@ -124,8 +125,8 @@ TEST_P(UpdateListener, PutsListenerAndCarBoundSourcesAtCarPositionOverFive) {
     alGetListenerfv(AL_POSITION, listener.data());
     EXPECT_EQ(listener, expected);
     EXPECT_EQ(soundBank().listenerPosition, expected);
-    for (SoundId id : {SoundId::EngineIdle, SoundId::EngineAccelerate, SoundId::EngineDrive, SoundId::EngineBrake,
-                       SoundId::Crash}) {
+    for (SoundId id :
+         {SoundId::EngineIdle, SoundId::EngineAccelerate, SoundId::EngineDrive, SoundId::EngineBrake, SoundId::Crash}) {
         EXPECT_EQ(sourceVector(id, AL_POSITION), expected) << soundIdName(id);
         EXPECT_EQ(soundBank().sourcePositions[static_cast<int>(id)], expected) << soundIdName(id);
     }
@@ -134,12 +135,11 @@ TEST_P(UpdateListener, PutsListenerAndCarBoundSourcesAtCarPositionOverFive) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CarPositions, UpdateListener,
-    ::testing::Values(ListenerCase{"Start", 0.0, 0.0, -15.0},
-                      ListenerCase{"BackFromTheTvWorld", 130.5, 30.2, -202.0},
-                      ListenerCase{"Negative", -37.25, -12.5, 80.75}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CarPositions, UpdateListener,
+                         ::testing::Values(ListenerCase{"Start", 0.0, 0.0, -15.0},
+                                           ListenerCase{"BackFromTheTvWorld", 130.5, 30.2, -202.0},
+                                           ListenerCase{"Negative", -37.25, -12.5, 80.75}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadedSoundBank, IdleThatNeverPlayedIsNotStartedByTheListenerUpdate) {
     // Only a stopped source hands over; the idle loop is started by the game

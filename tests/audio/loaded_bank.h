@@ -56,9 +56,9 @@ inline bool isEngineSource(SoundId id) { return static_cast<int>(id) < 4; }
 
 inline std::string soundIdName(SoundId id) {
     static const char* const names[SoundSourceCount] = {
-        "EngineIdle", "EngineAccelerate", "EngineDrive", "EngineBrake", "RadioNoise",
-        "RadioNoiseShort", "LampButton", "RadioMusic", "RecordMusic", "Crash",
-        "GlassBreak", "GlassHit", "CupBreak", "TvButton", "PhoneCall",
+        "EngineIdle",      "EngineAccelerate", "EngineDrive", "EngineBrake", "RadioNoise",
+        "RadioNoiseShort", "LampButton",       "RadioMusic",  "RecordMusic", "Crash",
+        "GlassBreak",      "GlassHit",         "CupBreak",    "TvButton",    "PhoneCall",
     };
     return names[static_cast<int>(id)];
 }

@@ -42,7 +42,8 @@ TEST_F(NoDevice, LoadReportsOnceAndKeepsTheTableValues) {
     EXPECT_EQ(bank.engineSoundState, SoundId::EngineIdle);
     EXPECT_FLOAT_EQ(bank.sourceGains[static_cast<int>(SoundId::EngineDrive)], 0.085f);
     EXPECT_FLOAT_EQ(bank.sourceGains[static_cast<int>(SoundId::RadioMusic)], 0.0f);
-    EXPECT_EQ(bank.sourcePositions[static_cast<int>(SoundId::TvButton)], (std::array<float, 3>{26.768f, 8.176f, -43.354f}));
+    EXPECT_EQ(bank.sourcePositions[static_cast<int>(SoundId::TvButton)],
+              (std::array<float, 3>{26.768f, 8.176f, -43.354f}));
     EXPECT_EQ(bank.listenerOrientation, (std::array<float, 6>{0, 0, -1, 0, 1, 0}));
 }
 

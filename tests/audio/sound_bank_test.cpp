@@ -179,7 +179,8 @@ TEST_P(MissingFiles, ReportOnceAndKeepGoing) {
     for (const SourceRow& row : sourceTable) {
         EXPECT_TRUE(alIsSource(alSource(row.id))) << soundIdName(row.id);
         EXPECT_FLOAT_EQ(sourceFloat(row.id, AL_GAIN), row.gain) << soundIdName(row.id);
-        const bool fileMissing = !c.writeFolder || std::find(c.missing.begin(), c.missing.end(), row.file) != c.missing.end();
+        const bool fileMissing =
+            !c.writeFolder || std::find(c.missing.begin(), c.missing.end(), row.file) != c.missing.end();
         EXPECT_EQ(sourceInt(row.id, AL_BUFFER) == 0, fileMissing) << soundIdName(row.id);
         playSound(row.id);
         if (fileMissing) {

@@ -8,10 +8,11 @@
 namespace {
 
 const SoundId allSources[] = {
-    SoundId::EngineIdle, SoundId::EngineAccelerate, SoundId::EngineDrive, SoundId::EngineBrake,
-    SoundId::RadioNoise, SoundId::RadioNoiseShort, SoundId::LampButton, SoundId::RadioMusic,
-    SoundId::RecordMusic, SoundId::Crash, SoundId::GlassBreak, SoundId::GlassHit,
-    SoundId::CupBreak, SoundId::TvButton, SoundId::PhoneCall,
+    SoundId::EngineIdle,  SoundId::EngineAccelerate, SoundId::EngineDrive,
+    SoundId::EngineBrake, SoundId::RadioNoise,       SoundId::RadioNoiseShort,
+    SoundId::LampButton,  SoundId::RadioMusic,       SoundId::RecordMusic,
+    SoundId::Crash,       SoundId::GlassBreak,       SoundId::GlassHit,
+    SoundId::CupBreak,    SoundId::TvButton,         SoundId::PhoneCall,
 };
 
 TEST_F(LoadedSoundBank, PlayStartsOnlyThatSource) {

@@ -74,7 +74,8 @@ std::optional<RecordedWav> readWav(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         return std::nullopt;
     }
 
@@ -113,8 +114,8 @@ std::optional<RecordedWav> readWav(const std::filesystem::path& file) {
 double rmsLevel(const RecordedWav& wav, double startSeconds, double lengthSeconds, int channel) {
     if (wav.channels <= 0 || wav.sampleRate <= 0) return 0.0;
     const double firstFrame = std::max(0.0, std::floor(startSeconds * wav.sampleRate));
-    const double endFrame = std::min(static_cast<double>(wav.frameCount()),
-                                     std::floor((startSeconds + lengthSeconds) * wav.sampleRate));
+    const double endFrame =
+        std::min(static_cast<double>(wav.frameCount()), std::floor((startSeconds + lengthSeconds) * wav.sampleRate));
     double sum = 0.0;
     std::size_t n = 0;
     for (std::size_t frame = static_cast<std::size_t>(firstFrame); frame < endFrame; ++frame) {

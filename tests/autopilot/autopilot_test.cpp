@@ -94,9 +94,12 @@ Playthrough play(double framesPerSecond, const std::string& folder, const std::f
 
 std::string routesDone(const Autopilot& pilot) {
     std::ostringstream s;
-    for (const RouteDone& r : pilot.done) s << "\n  " << r.time << " s: " << r.name << " (score " << r.score << ", car at " << r.x << ", " << r.z << " heading " << r.heading << ")";
+    for (const RouteDone& r : pilot.done)
+        s << "\n  " << r.time << " s: " << r.name << " (score " << r.score << ", car at " << r.x << ", " << r.z
+          << " heading " << r.heading << ")";
     for (const Recovery& r : pilot.recoveries)
-        s << "\n  recovery at " << r.time << " s on " << r.route << ": " << r.reason << ", " << r.action << " from (" << r.x << ", " << r.z << ")";
+        s << "\n  recovery at " << r.time << " s on " << r.route << ": " << r.reason << ", " << r.action << " from ("
+          << r.x << ", " << r.z << ")";
     return s.str();
 }
 
@@ -104,8 +107,8 @@ std::string routesDone(const Autopilot& pilot) {
 // frame lengths between 1/75 and 1/12 s.
 struct FrameCase {
     const char* name;
-    double framesPerSecond;     // the even rate (and the harness's start rate)
-    UnevenFrames uneven;        // used when `profile`
+    double framesPerSecond;  // the even rate (and the harness's start rate)
+    UnevenFrames uneven;     // used when `profile`
     bool profile = false;
 };
 
@@ -133,7 +136,9 @@ TEST_P(WholeGame, IsWon) {
     std::cout << c.name << ": end screen " << game.endScreen << ", game time " << game.gameTime << " s, score "
               << game.score << ", clock " << game.clock << " s, calibrated " << gameState().timing.targetFrameRate
               << " fps, " << game.pilot.recoveries.size() << " recoveries, cup "
-              << (game.pilot.slowCup ? "knocked (planned)" : game.pilot.cupKnockedSlowly ? "knocked (unplanned)" : "hit fast")
+              << (game.pilot.slowCup            ? "knocked (planned)"
+                  : game.pilot.cupKnockedSlowly ? "knocked (unplanned)"
+                                                : "hit fast")
               << std::endl;
     EXPECT_FALSE(game.pilot.gaveUp) << game.pilot.failure << routesDone(game.pilot);
     EXPECT_EQ(game.rewardsEarned, 9) << routesDone(game.pilot);
@@ -182,12 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The rest of the sweep, run by hand (--gtest_also_run_disabled_tests): rates
 // below the game's 12 and between the others, and another seed of uneven
 // frames after a calibration at 70, which the autopilot does not yet win.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_FullSweep, WholeGame,
-    testing::Values(evenRate("at_5fps", 5), evenRate("at_8fps", 8), evenRate("at_14fps", 14),
-                    evenRate("at_22fps", 22),
-                    unevenProfile("uneven_after_fast_calibration", 11, 1.0 / 70)),
-    frameCaseName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_FullSweep, WholeGame,
+                         testing::Values(evenRate("at_5fps", 5), evenRate("at_8fps", 8), evenRate("at_14fps", 14),
+                                         evenRate("at_22fps", 22),
+                                         unevenProfile("uneven_after_fast_calibration", 11, 1.0 / 70)),
+                         frameCaseName);
 
 // The end screen of a win depends on the game time it took: a player who
 // waits before the last task (the record player) gets the second or third.
@@ -244,16 +248,14 @@ struct CalmCase {
 
 TEST(AutopilotCalm, WaitsForAPawDueBeforeARunThatCannotBeRepeated) {
     const CalmCase cases[] = {
-        {routes::Goal::BreakCup, 10, false}, {routes::Goal::BreakCup, 60, true},
-        {routes::Goal::TvJump, 10, false},   {routes::Goal::TvJump, 60, true},
-        {routes::Goal::LampOn, 10, true},
+        {routes::Goal::BreakCup, 10, false}, {routes::Goal::BreakCup, 60, true}, {routes::Goal::TvJump, 10, false},
+        {routes::Goal::TvJump, 60, true},    {routes::Goal::LampOn, 10, true},
     };
     for (const CalmCase& c : cases) {
         resetGameGlobals();
         gameState().timing.calibrating = false;  // the game has measured its frame rate
         Autopilot pilot;
-        for (pilot.route = 0; routes::table[pilot.route].goal != c.goal; ++pilot.route) {
-        }
+        for (pilot.route = 0; routes::table[pilot.route].goal != c.goal; ++pilot.route) {}
         const double now = 500;
         gameState().paw.phaseStart = now - tuning::pawInterval + c.pawDueIn;
         const PilotKeys keys = decideKeys(pilot, now);
@@ -267,9 +269,8 @@ TEST(AutopilotCalm, ARunUnderWayGoesOnWhenThePawBecomesDue) {
     resetGameGlobals();
     gameState().timing.calibrating = false;
     Autopilot pilot;
-    for (pilot.route = 0; routes::table[pilot.route].goal != routes::Goal::BreakCup; ++pilot.route) {
-    }
-    gameState().paw.phaseStart = 40;  // due at 165
+    for (pilot.route = 0; routes::table[pilot.route].goal != routes::Goal::BreakCup; ++pilot.route) {}
+    gameState().paw.phaseStart = 40;           // due at 165
     ASSERT_TRUE(decideKeys(pilot, 110).back);  // the run-up starts by backing out of the notebook
     gameState().car.speed = -50;
     EXPECT_TRUE(decideKeys(pilot, 155).back) << "due in 10 s, but the run is under way";
@@ -373,7 +374,8 @@ std::string levelWithout(const std::string& texture) {
     const std::string folder = scratchFolder("without_" + std::filesystem::path(texture).stem().string());
     const std::filesystem::path from = worldDataFolder();
     for (const auto& entry : std::filesystem::directory_iterator(from))
-        if (entry.path().filename() != "levels") std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+        if (entry.path().filename() != "levels")
+            std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
     std::filesystem::create_directories(std::filesystem::path(folder) / "levels");
     std::ifstream in(from / "levels" / "Level.txt");
     std::ofstream out(std::filesystem::path(folder) / "levels" / "Level.txt");

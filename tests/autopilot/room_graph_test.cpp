@@ -28,7 +28,8 @@ routes::Placement placementAt(const roomgraph::Node& node, const roomgraph::Node
     const double heading = std::atan2(towards.x - node.x, -(towards.z - node.z)) * 180.0 / tuning::pi;
     const double t = heading * tuning::pi / 180.0;
     const double right = tuning::wheelRight / 2;
-    return {node.x - right * std::cos(t), node.z - right * std::sin(t), heading < 0 ? heading + 360 : heading, node.level};
+    return {node.x - right * std::cos(t), node.z - right * std::sin(t), heading < 0 ? heading + 360 : heading,
+            node.level};
 }
 
 struct LinkDrive {
@@ -56,8 +57,7 @@ LinkDrive driveLink(GameHarness& game, const roomgraph::Graph& graph, const room
             if (holdsKey(keys, key)) game.hold(key, game.now(), game.now() + frameTime);
         game.frame();
         for (int i = 0; i < missionTargetCount; ++i)
-            if (missionTable().targets[i].inside && !roomgraph::harmlessCube(i))
-                out.cubeTouched = true;
+            if (missionTable().targets[i].inside && !roomgraph::harmlessCube(i)) out.cubeTouched = true;
         const AxlePoint front = frontAxleMidpoint();
         if (std::hypot(front.x - to.x, front.z - to.z) < link.radius) {
             out.reached = true;
@@ -129,7 +129,8 @@ TEST(RoomGraph, LeadsBackToEveryRoute) {
         }
         ASSERT_TRUE(rejoin.possible) << routes::table[r].name;
         for (const Place& p : places) {
-            const roomgraph::Way way = roomgraph::shortestWay(graph, p.x, p.z, p.level, rejoin.x, rejoin.z, rejoin.level);
+            const roomgraph::Way way =
+                roomgraph::shortestWay(graph, p.x, p.z, p.level, rejoin.x, rejoin.z, rejoin.level);
             EXPECT_TRUE(way.found) << "no way from (" << p.x << ", " << p.z << ") on level " << p.level << " to \""
                                    << routes::table[r].name << "\" at (" << rejoin.x << ", " << rejoin.z << ") level "
                                    << rejoin.level;

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 // A square floor 0..20 x 0..20 (or shifted) at the given height, two triangles.
 std::string floorObj(double x0, double z0, double y, bool facingUp) {
     std::string obj = "# collision test floor\n";
-    for (auto [x, z] : {std::pair{x0, z0}, std::pair{x0, z0 + 20}, std::pair{x0 + 20, z0},
-                        std::pair{x0 + 20, z0 + 20}}) {
+    for (auto [x, z] :
+         {std::pair{x0, z0}, std::pair{x0, z0 + 20}, std::pair{x0 + 20, z0}, std::pair{x0 + 20, z0 + 20}}) {
         obj += "v " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + "\n";
     }
     obj += facingUp ? "f 1 2 3\nf 3 2 4\n" : "f 1 3 2\nf 3 4 2\n";
@@ -45,9 +45,7 @@ protected:
         fs::remove_all(root_);
         resetCollisionSet();
     }
-    void write(int mesh, const std::string& text) {
-        std::ofstream(root_ / collisionFiles[mesh]) << text;
-    }
+    void write(int mesh, const std::string& text) { std::ofstream(root_ / collisionFiles[mesh]) << text; }
 
     fs::path root_;
     fs::path previous_;
@@ -69,13 +67,13 @@ void expectLoaded(CollisionSet& set) {
     EXPECT_EQ(set.currentPushBox, -1);
 
     // Each region answers from its own file.
-    EXPECT_EQ(groundHeight(set, -10, true, 3, 0, -15.5, 0.5, 0.5), 0);             // mesh 0 at 10
-    EXPECT_EQ(groundHeight(set, -10, true, 3, 0, -185.5, 0.5, 0.5), -3);           // mesh 1 faces down
-    EXPECT_EQ(groundHeight(set, -10, true, 33, -10, -185.5, 0.5, 0.5), 1e-7 - 10); // mesh 2 at 0
-    EXPECT_EQ(groundHeight(set, -10, true, 123, -5, -185.5, 0.5, 0.5), -5);        // mesh 3 at 5
-    EXPECT_EQ(groundHeight(set, -10, true, 170, 0, -80, 0.5, 0.5), -3);            // mesh 4 missing
-    EXPECT_EQ(groundHeight(set, -10, true, 33, -2, -85.5, 0.5, 0.5), -2);          // mesh 5 at 8
-    EXPECT_EQ(groundHeight(set, -10, true, 143, 0, -405.5, 0.5, 0.5), 0);          // mesh 6 at 10
+    EXPECT_EQ(groundHeight(set, -10, true, 3, 0, -15.5, 0.5, 0.5), 0);              // mesh 0 at 10
+    EXPECT_EQ(groundHeight(set, -10, true, 3, 0, -185.5, 0.5, 0.5), -3);            // mesh 1 faces down
+    EXPECT_EQ(groundHeight(set, -10, true, 33, -10, -185.5, 0.5, 0.5), 1e-7 - 10);  // mesh 2 at 0
+    EXPECT_EQ(groundHeight(set, -10, true, 123, -5, -185.5, 0.5, 0.5), -5);         // mesh 3 at 5
+    EXPECT_EQ(groundHeight(set, -10, true, 170, 0, -80, 0.5, 0.5), -3);             // mesh 4 missing
+    EXPECT_EQ(groundHeight(set, -10, true, 33, -2, -85.5, 0.5, 0.5), -2);           // mesh 5 at 8
+    EXPECT_EQ(groundHeight(set, -10, true, 143, 0, -405.5, 0.5, 0.5), 0);           // mesh 6 at 10
 }
 
 TEST_F(CollisionLoader, ReadsTheSevenFilesFromTheWorkingDirectory) {

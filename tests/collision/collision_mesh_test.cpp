@@ -19,9 +19,7 @@ struct FacingCase {
     bool facesUp;
 };
 
-void PrintTo(const FacingCase& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const FacingCase& c, std::ostream* os) { *os << c.what; }
 
 class FacesUp : public ::testing::TestWithParam<FacingCase> {};
 
@@ -32,16 +30,17 @@ TEST_P(FacesUp, FollowsTheWinding) {
     EXPECT_EQ(bool(mesh.facesUp[0]), c.facesUp) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FacesUp, ::testing::Values(
-    FacingCase{"floor wound towards +y", {0, 5, 0, 0, 5, 10, 10, 5, 0}, true},
-    FacingCase{"the same floor reversed", {0, 5, 0, 10, 5, 0, 0, 5, 10}, false},
-    FacingCase{"sloped floor", {0, 1, 0, 0, 21, 10, 10, 11, 0}, true},
-    FacingCase{"steep but still up", {0, 0, 0, 0, 1000, 0.01f, 0.01f, 0, 0}, true},
-    FacingCase{"vertical wall along x", {0, 0, 0, 0, 10, 0, 10, 0, 0}, false},
-    FacingCase{"vertical wall along z", {0, 0, 0, 0, 0, 10, 0, 10, 0}, false},
-    FacingCase{"ceiling (table underside)", {0, 20, 0, 10, 20, 0, 0, 20, 10}, false},
-    FacingCase{"degenerate: all on one line", {0, 0, 0, 1, 1, 1, 2, 2, 2}, false},
-    FacingCase{"degenerate: one point", {3, 3, 3, 3, 3, 3, 3, 3, 3}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FacesUp,
+    ::testing::Values(FacingCase{"floor wound towards +y", {0, 5, 0, 0, 5, 10, 10, 5, 0}, true},
+                      FacingCase{"the same floor reversed", {0, 5, 0, 10, 5, 0, 0, 5, 10}, false},
+                      FacingCase{"sloped floor", {0, 1, 0, 0, 21, 10, 10, 11, 0}, true},
+                      FacingCase{"steep but still up", {0, 0, 0, 0, 1000, 0.01f, 0.01f, 0, 0}, true},
+                      FacingCase{"vertical wall along x", {0, 0, 0, 0, 10, 0, 10, 0, 0}, false},
+                      FacingCase{"vertical wall along z", {0, 0, 0, 0, 0, 10, 0, 10, 0}, false},
+                      FacingCase{"ceiling (table underside)", {0, 20, 0, 10, 20, 0, 0, 20, 10}, false},
+                      FacingCase{"degenerate: all on one line", {0, 0, 0, 1, 1, 1, 2, 2, 2}, false},
+                      FacingCase{"degenerate: one point", {3, 3, 3, 3, 3, 3, 3, 3, 3}, false}));
 
 TEST(CollisionMeshTest, TriangleBoundsAreMinMaxOfXAndZ) {
     const CollisionMesh mesh = buildCollisionMesh(meshOf({{-3, 7, 4, 5, 1, -2, 1, 9, 8}}));
@@ -57,9 +56,7 @@ struct CountCase {
     int triangles;
 };
 
-void PrintTo(const CountCase& c, std::ostream* os) {
-    *os << c.indexCount << " indices";
-}
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.indexCount << " indices"; }
 
 class TriangleCount : public ::testing::TestWithParam<CountCase> {};
 
@@ -69,17 +66,16 @@ TEST_P(TriangleCount, IgnoresATrailingPartialTriangle) {
     // the rectangles if it were counted.
     std::vector<int16_t> indices = {0, 1, 2, 2, 1, 3, 0, 3, 1};
     indices.resize(size_t(c.indexCount));
-    const CollisionMesh mesh = buildCollisionMesh(
-        meshFrom({0, 0, 0, 0, 0, 10, 10, 0, 0, 10, 0, 10}, indices));
+    const CollisionMesh mesh = buildCollisionMesh(meshFrom({0, 0, 0, 0, 0, 10, 10, 0, 0, 10, 0, 10}, indices));
     EXPECT_EQ(mesh.triangleCount, c.triangles);
     EXPECT_EQ(mesh.facesUp.size(), size_t(c.triangles));
     EXPECT_EQ(mesh.triangleBounds.size(), size_t(c.triangles));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TriangleCount, ::testing::Values(
-    CountCase{0, 0}, CountCase{1, 0}, CountCase{2, 0}, CountCase{3, 1},
-    CountCase{4, 1}, CountCase{5, 1}, CountCase{6, 2}, CountCase{7, 2}, CountCase{8, 2},
-    CountCase{9, 3}));
+INSTANTIATE_TEST_SUITE_P(Cases, TriangleCount,
+                         ::testing::Values(CountCase{0, 0}, CountCase{1, 0}, CountCase{2, 0}, CountCase{3, 1},
+                                           CountCase{4, 1}, CountCase{5, 1}, CountCase{6, 2}, CountCase{7, 2},
+                                           CountCase{8, 2}, CountCase{9, 3}));
 
 TEST(CollisionMeshTest, BlockedStartsFalse) {
     const CollisionMesh mesh = buildCollisionMesh(meshOf(fixture::rectangle(0, 0, 10, 10, 5)));
@@ -100,8 +96,7 @@ TEST(CollisionMeshTest, EmptyMeshHasNoTriangles) {
 TEST(CollisionMeshTest, FacesNamingMissingVerticesAreNeverSelected) {
     const std::vector<float> positions = {0, 5, 0, 0, 5, 10, 10, 5, 0};
     for (const std::vector<int16_t>& indices :
-         {std::vector<int16_t>{0, 1, -1}, std::vector<int16_t>{0, 1, 3},
-          std::vector<int16_t>{0, 1, 32767}}) {
+         {std::vector<int16_t>{0, 1, -1}, std::vector<int16_t>{0, 1, 3}, std::vector<int16_t>{0, 1, 32767}}) {
         const CollisionMesh mesh = buildCollisionMesh(meshFrom(positions, indices));
         ASSERT_EQ(mesh.triangleCount, 1);
         EXPECT_FALSE(mesh.facesUp[0]);
@@ -112,8 +107,7 @@ TEST(CollisionMeshTest, FacesNamingMissingVerticesAreNeverSelected) {
 }
 
 TEST(CollisionMeshTest, ValidFacesBesideAMissingVertexStillWork) {
-    const CollisionMesh mesh = buildCollisionMesh(
-        meshFrom({0, 5, 0, 0, 5, 10, 10, 5, 0}, {0, 1, 7, 0, 1, 2}));
+    const CollisionMesh mesh = buildCollisionMesh(meshFrom({0, 5, 0, 0, 5, 10, 10, 5, 0}, {0, 1, 7, 0, 1, 2}));
     ASSERT_EQ(mesh.triangleCount, 2);
     const SurfaceSearch s = searchSurfaces(mesh, 1, 1, 100);
     EXPECT_TRUE(s.found);

@@ -33,10 +33,10 @@ TEST(ContactAtTest, ReportsTheRegionMeshFlag) {
 
 TEST(ContactAtTest, TouchedBoxBecomesCurrentAndAMissKeepsIt) {
     CollisionSet set = setWithGlass();
-    EXPECT_FALSE(contactAt(set, 2, 0, 2));     // y + 11 = 11 lies in 5..15
+    EXPECT_FALSE(contactAt(set, 2, 0, 2));  // y + 11 = 11 lies in 5..15
     EXPECT_EQ(set.currentPushBox, 0);
     EXPECT_EQ(set.pushBoxes[set.currentPushBox].objectIndex, 12);
-    contactAt(set, 8, 0, 8);                   // misses the box
+    contactAt(set, 8, 0, 8);  // misses the box
     EXPECT_EQ(set.currentPushBox, 0);
 }
 

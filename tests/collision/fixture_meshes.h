@@ -46,8 +46,7 @@ inline Mesh meshOf(const std::vector<Triangle>& triangles) {
 // A flat rectangle x0..x1, z0..z1 at height y as two triangles, split along the
 // diagonal from (x0, z1) to (x1, z0). facingUp false winds it downwards (the
 // underside of a table top).
-inline std::vector<Triangle> rectangle(float x0, float z0, float x1, float z1, float y,
-                                       bool facingUp = true) {
+inline std::vector<Triangle> rectangle(float x0, float z0, float x1, float z1, float y, bool facingUp = true) {
     if (facingUp) {
         return {Triangle{x0, y, z0, x0, y, z1, x1, y, z0}, Triangle{x1, y, z0, x0, y, z1, x1, y, z1}};
     }

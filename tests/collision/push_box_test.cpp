@@ -28,9 +28,7 @@ struct FindCase {
     int expected;
 };
 
-void PrintTo(const FindCase& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.what; }
 
 class FindPushBox : public ::testing::TestWithParam<FindCase> {};
 
@@ -41,19 +39,19 @@ TEST_P(FindPushBox, LastActiveStrictMatch) {
     EXPECT_EQ(findPushBox(set, c.x, c.y, c.z), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FindPushBox, ::testing::Values(
-    FindCase{"only the first box", 2, -10, 2, 0},
-    FindCase{"only the second box", 12, -10, 12, 1},
-    FindCase{"both: the later box wins", 7, -10, 7, 1},
-    FindCase{"inactive box is never found", -7, -10, -7, -1},
-    FindCase{"on a face in x", 0, -10, 2, -1},
-    FindCase{"on a face in z", 2, -10, 10, -1},
-    FindCase{"y + 11 exactly at the bottom", 2, -11, 2, -1},
-    FindCase{"y + 11 just above the bottom", 2, -10.5, 2, 0},
-    FindCase{"y + 11 exactly at the top", 2, -6, 2, -1},
-    FindCase{"y + 11 just below the top", 2, -6.25, 2, 0},
-    FindCase{"probe y inside the box but y + 11 above it", 2, 2, 2, -1},
-    FindCase{"outside everything", 50, -10, 50, -1}));
+INSTANTIATE_TEST_SUITE_P(Cases, FindPushBox,
+                         ::testing::Values(FindCase{"only the first box", 2, -10, 2, 0},
+                                           FindCase{"only the second box", 12, -10, 12, 1},
+                                           FindCase{"both: the later box wins", 7, -10, 7, 1},
+                                           FindCase{"inactive box is never found", -7, -10, -7, -1},
+                                           FindCase{"on a face in x", 0, -10, 2, -1},
+                                           FindCase{"on a face in z", 2, -10, 10, -1},
+                                           FindCase{"y + 11 exactly at the bottom", 2, -11, 2, -1},
+                                           FindCase{"y + 11 just above the bottom", 2, -10.5, 2, 0},
+                                           FindCase{"y + 11 exactly at the top", 2, -6, 2, -1},
+                                           FindCase{"y + 11 just below the top", 2, -6.25, 2, 0},
+                                           FindCase{"probe y inside the box but y + 11 above it", 2, 2, 2, -1},
+                                           FindCase{"outside everything", 50, -10, 50, -1}));
 
 TEST(PushBoxTest, OverlapWithLaterInactiveBoxFindsTheEarlierOne) {
     CollisionSet set;
@@ -105,9 +103,7 @@ struct ToppleCase {
     int tiltZ, tiltX;
 };
 
-void PrintTo(const ToppleCase& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const ToppleCase& c, std::ostream* os) { *os << c.what; }
 
 class ToppleTilts : public ::testing::TestWithParam<ToppleCase> {};
 
@@ -125,13 +121,13 @@ TEST_P(ToppleTilts, CornerPattern) {
 // Corners probed: s1 (cx - half, cz + half), s2 (cx + half, cz + half),
 // s4 (cx + half, cz - half), half = 1 from the x extent (the z extent, 0.25,
 // is not used: with it s1 and s2 would fall off the table beyond z = 0).
-INSTANTIATE_TEST_SUITE_P(Cases, ToppleTilts, ::testing::Values(
-    ToppleCase{"s1 off, s2 and s4 on", tableRightOfX0, -0.5f, 0, 90, 0},
-    ToppleCase{"s1 on, s2 and s4 off", tableLeftOfX0, 0.5f, 0, -90, 0},
-    ToppleCase{"s1 and s2 on, s4 off", tableBeyondZ0, 0, -0.5f, 0, -90},
-    ToppleCase{"s1 and s2 off, s4 on", tableBeforeZ0, 0, 0.5f, 0, 90},
-    ToppleCase{"only s2 on", tableCorner, -0.5f, -0.5f, 90, -90},
-    ToppleCase{"all corners off: no fall, still switched off", {}, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, ToppleTilts,
+                         ::testing::Values(ToppleCase{"s1 off, s2 and s4 on", tableRightOfX0, -0.5f, 0, 90, 0},
+                                           ToppleCase{"s1 on, s2 and s4 off", tableLeftOfX0, 0.5f, 0, -90, 0},
+                                           ToppleCase{"s1 and s2 on, s4 off", tableBeyondZ0, 0, -0.5f, 0, -90},
+                                           ToppleCase{"s1 and s2 off, s4 on", tableBeforeZ0, 0, 0.5f, 0, 90},
+                                           ToppleCase{"only s2 on", tableCorner, -0.5f, -0.5f, 90, -90},
+                                           ToppleCase{"all corners off: no fall, still switched off", {}, 0, 0, 0, 0}));
 
 TEST(PushCurrentBoxTest, SupportedCentreSlidesAndStaysActive) {
     CollisionSet set = setWith(0, tableRightOfX0);
@@ -144,7 +140,7 @@ TEST(PushCurrentBoxTest, SupportedCentreSlidesAndStaysActive) {
     EXPECT_TRUE(set.pushBoxes[0].active);
     EXPECT_EQ(set.fallTiltZ, 0);
     EXPECT_EQ(set.fallTiltX, 0);
-    EXPECT_EQ(set.pushBoxes[0].min[0], 4 + -0.1f);   // the displacement is rounded to float
+    EXPECT_EQ(set.pushBoxes[0].min[0], 4 + -0.1f);  // the displacement is rounded to float
     EXPECT_EQ(set.pushBoxes[0].max[0], 6 + -0.1f);
     EXPECT_EQ(set.pushBoxes[0].min[2], -0.75f);
     EXPECT_EQ(findPushBox(set, 5, 0, 0), 0);
@@ -161,9 +157,7 @@ struct HeightCase {
     bool staysActive;
 };
 
-void PrintTo(const HeightCase& c, std::ostream* os) {
-    *os << "bottom raised by " << c.dy;
-}
+void PrintTo(const HeightCase& c, std::ostream* os) { *os << "bottom raised by " << c.dy; }
 
 class PushBoxBottom : public ::testing::TestWithParam<HeightCase> {};
 
@@ -178,10 +172,11 @@ TEST_P(PushBoxBottom, HalfAUnitAboveTheGroundStillStands) {
     EXPECT_EQ(set.pushBoxes[0].active, c.staysActive) << "dy " << c.dy;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PushBoxBottom, ::testing::Values(
-    HeightCase{0.25f, true}, HeightCase{0.5f, true}, HeightCase{0.75f, false},
-    HeightCase{-0.25f, true},     // ground within the step-up above the bottom
-    HeightCase{-0.75f, false}));  // ground above the step-up: nothing found below
+INSTANTIATE_TEST_SUITE_P(Cases, PushBoxBottom,
+                         ::testing::Values(HeightCase{0.25f, true}, HeightCase{0.5f, true}, HeightCase{0.75f, false},
+                                           HeightCase{-0.25f, true},  // ground within the step-up above the bottom
+                                           HeightCase{-0.75f,
+                                                      false}));  // ground above the step-up: nothing found below
 
 TEST(PushCurrentBoxTest, NoCurrentBoxOnlyResetsTheTilts) {
     CollisionSet set = setWith(0, tableRightOfX0);

@@ -19,7 +19,7 @@ using fixture::Triangle;
 class Random {
 public:
     explicit Random(uint32_t seed) : engine_(seed) {}
-    int upTo(int n) { return int(engine_() % uint32_t(n)); }                 // 0 .. n-1
+    int upTo(int n) { return int(engine_() % uint32_t(n)); }  // 0 .. n-1
     double between(double lo, double hi) { return lo + (hi - lo) * (engine_() / 4294967296.0); }
 
 private:
@@ -39,8 +39,8 @@ std::vector<Triangle> randomTriangles(Random& random, int count) {
         const float baseZ = -60 + 0.5f * random.upTo(160);
         for (int k = 0; k < 3; ++k) {
             t[3 * k] = baseX + span * 0.125f * random.upTo(9);
-            t[3 * k + 1] = random.upTo(3) == 0 ? heights[random.upTo(9)] + 0.5f * random.upTo(5)
-                                              : heights[random.upTo(9)];
+            t[3 * k + 1] =
+                random.upTo(3) == 0 ? heights[random.upTo(9)] + 0.5f * random.upTo(5) : heights[random.upTo(9)];
             t[3 * k + 2] = baseZ + span * 0.125f * random.upTo(9);
         }
         triangles.push_back(t);
@@ -52,8 +52,7 @@ std::vector<Triangle> randomTriangles(Random& random, int count) {
 }
 
 // Compares the two searches field by field; returns whether a floor was found.
-bool expectSameSearch(const CollisionMesh& indexed, const CollisionMesh& scanned, double x,
-                      double z, double limit) {
+bool expectSameSearch(const CollisionMesh& indexed, const CollisionMesh& scanned, double x, double z, double limit) {
     const SurfaceSearch a = searchSurfaces(indexed, x, z, limit);
     const SurfaceSearch b = searchSurfaces(scanned, x, z, limit);
     EXPECT_EQ(a.found, b.found) << x << ", " << z << " limit " << limit;

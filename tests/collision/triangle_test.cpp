@@ -12,9 +12,7 @@ struct InsideCase {
     bool inside;
 };
 
-void PrintTo(const InsideCase& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const InsideCase& c, std::ostream* os) { *os << c.what; }
 
 class InsideTriangle : public ::testing::TestWithParam<InsideCase> {};
 
@@ -25,25 +23,23 @@ TEST_P(InsideTriangle, StrictTest) {
 
 constexpr PointXZ a{0, 0}, b{10, 0}, c{0, 10};
 
-INSTANTIATE_TEST_SUITE_P(Cases, InsideTriangle, ::testing::Values(
-    InsideCase{"interior", {2, 3}, a, b, c, true},
-    InsideCase{"interior, other winding", {2, 3}, a, c, b, true},
-    InsideCase{"interior, rotated order", {2, 3}, b, c, a, true},
-    InsideCase{"just inside the hypotenuse", {4.999, 4.999}, a, b, c, true},
-    InsideCase{"outside", {8, 8}, a, b, c, false},
-    InsideCase{"outside, negative side", {-1, 3}, a, b, c, false},
-    InsideCase{"on edge a-b", {5, 0}, a, b, c, false},
-    InsideCase{"on edge a-c", {0, 5}, a, b, c, false},
-    InsideCase{"on the hypotenuse", {5, 5}, a, b, c, false},
-    InsideCase{"on the hypotenuse, other winding", {5, 5}, c, b, a, false},
-    InsideCase{"at vertex a", {0, 0}, a, b, c, false},
-    InsideCase{"at vertex b", {10, 0}, a, b, c, false},
-    InsideCase{"at vertex c", {0, 10}, a, b, c, false},
-    InsideCase{"on an edge's line beyond the triangle", {15, 0}, a, b, c, false},
-    InsideCase{"degenerate: collinear, point on the segment", {5, 5}, {0, 0}, {10, 10}, {3, 3}, false},
-    InsideCase{"degenerate: collinear, point off the line", {5, 4}, {0, 0}, {10, 10}, {3, 3}, false},
-    InsideCase{"degenerate: two equal vertices", {1, 1}, {0, 0}, {0, 0}, {4, 2}, false},
-    InsideCase{"degenerate: one point", {0, 0}, {0, 0}, {0, 0}, {0, 0}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InsideTriangle,
+    ::testing::Values(
+        InsideCase{"interior", {2, 3}, a, b, c, true}, InsideCase{"interior, other winding", {2, 3}, a, c, b, true},
+        InsideCase{"interior, rotated order", {2, 3}, b, c, a, true},
+        InsideCase{"just inside the hypotenuse", {4.999, 4.999}, a, b, c, true},
+        InsideCase{"outside", {8, 8}, a, b, c, false}, InsideCase{"outside, negative side", {-1, 3}, a, b, c, false},
+        InsideCase{"on edge a-b", {5, 0}, a, b, c, false}, InsideCase{"on edge a-c", {0, 5}, a, b, c, false},
+        InsideCase{"on the hypotenuse", {5, 5}, a, b, c, false},
+        InsideCase{"on the hypotenuse, other winding", {5, 5}, c, b, a, false},
+        InsideCase{"at vertex a", {0, 0}, a, b, c, false}, InsideCase{"at vertex b", {10, 0}, a, b, c, false},
+        InsideCase{"at vertex c", {0, 10}, a, b, c, false},
+        InsideCase{"on an edge's line beyond the triangle", {15, 0}, a, b, c, false},
+        InsideCase{"degenerate: collinear, point on the segment", {5, 5}, {0, 0}, {10, 10}, {3, 3}, false},
+        InsideCase{"degenerate: collinear, point off the line", {5, 4}, {0, 0}, {10, 10}, {3, 3}, false},
+        InsideCase{"degenerate: two equal vertices", {1, 1}, {0, 0}, {0, 0}, {4, 2}, false},
+        InsideCase{"degenerate: one point", {0, 0}, {0, 0}, {0, 0}, {0, 0}, false}));
 
 using fixture::meshOf;
 using fixture::Triangle;

@@ -27,8 +27,8 @@ TEST(RecordCloseUp, GaugeIsGreenInTheMiddleAndRedAtTheEnds) {
         float x;
         bool green, red;
     };
-    const Probe probes[] = {{0.49f, true, false}, {0.505f, true, false}, {0.11f, false, true}, {0.89f, false, true},
-                            {0.6f, false, false}, {0.4f, false, false}};
+    const Probe probes[] = {{0.49f, true, false}, {0.505f, true, false}, {0.11f, false, true},
+                            {0.89f, false, true}, {0.6f, false, false},  {0.4f, false, false}};
     for (const Probe& p : probes) {
         const uint8_t* px = d.atWindow(p.x, 0.91f);
         EXPECT_EQ(greenish(px), p.green) << "x " << p.x;
@@ -64,7 +64,9 @@ TEST_P(CloseUp, LeavesTheHudAndTheMiddleClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CloseUp, ::testing::Values("RADIO.tga", "LP.tga"),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param.substr(0, info.param.find('.')); });
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param.substr(0, info.param.find('.'));
+                         });
 
 // The mark is drawn on x 0.111 … 0.166 of a row whose label spans 0.055 …
 // 0.165: over the label's right half, where the label draws an empty box.
@@ -85,7 +87,8 @@ TEST(MenuMark, FillsTheLabelsEmptyBox) {
                 }
         return std::array<float, 4>{x0, y0, x1, y1};
     };
-    const auto box = extent(label, label.width / 2, label.width, [](const uint8_t* p) { return p[3] > 200 && luminance(p) > 0.7f; });
+    const auto box =
+        extent(label, label.width / 2, label.width, [](const uint8_t* p) { return p[3] > 200 && luminance(p) > 0.7f; });
     const auto filled = extent(mark, 0, mark.width, [](const uint8_t* p) { return p[3] > 200; });
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(box[i], filled[i], 0.12f) << "edge " << i;
     // The mark is the green of success, the open box is not.

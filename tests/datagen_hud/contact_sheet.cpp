@@ -54,8 +54,8 @@ Color sample(const Image& tex, float s, float t) {
 }
 
 struct Quad {
-    float x0, y0, x1, y1;    // window fractions, y up
-    float s0 = 0, s1 = 1;    // texture s across the quad
+    float x0, y0, x1, y1;      // window fractions, y up
+    float s0 = 0, s1 = 1;      // texture s across the quad
     bool quarterTurn = false;  // the record gauge's centre mark: s runs up, t runs left
 };
 
@@ -63,8 +63,10 @@ struct Quad {
 // with the texture's alpha.
 void drawQuad(Image& screen, const Image& tex, Quad q, Color color) {
     const float w = screen.width, h = screen.height;
-    const int px0 = std::max(0, static_cast<int>(q.x0 * w)), px1 = std::min(screen.width, static_cast<int>(std::ceil(q.x1 * w)));
-    const int py0 = std::max(0, static_cast<int>((1 - q.y1) * h)), py1 = std::min(screen.height, static_cast<int>(std::ceil((1 - q.y0) * h)));
+    const int px0 = std::max(0, static_cast<int>(q.x0 * w)),
+              px1 = std::min(screen.width, static_cast<int>(std::ceil(q.x1 * w)));
+    const int py0 = std::max(0, static_cast<int>((1 - q.y1) * h)),
+              py1 = std::min(screen.height, static_cast<int>(std::ceil((1 - q.y0) * h)));
     for (int py = py0; py < py1; ++py)
         for (int px = px0; px < px1; ++px) {
             const float u = ((px + 0.5f) / w - q.x0) / (q.x1 - q.x0);
@@ -100,8 +102,10 @@ void drawMenu(Image& screen, const Library& lib, const std::vector<int>& earned)
     drawQuad(screen, lib.get(menu + "0B.tga"), {0.165f * m, 0.9f, 0.849f * m, 0.95f}, hudTint);
     for (int r = 1; r <= 9; ++r) {
         const float dy = 0.05f * (r - 1);
-        drawQuad(screen, lib.get(menu + std::to_string(r) + "A.tga"), {0.055f * m, 0.85f - dy, 0.165f * m, 0.9f - dy}, hudTint);
-        drawQuad(screen, lib.get(menu + std::to_string(r) + "B.tga"), {0.165f * m, 0.85f - dy, 0.849f * m, 0.9f - dy}, hudTint);
+        drawQuad(screen, lib.get(menu + std::to_string(r) + "A.tga"), {0.055f * m, 0.85f - dy, 0.165f * m, 0.9f - dy},
+                 hudTint);
+        drawQuad(screen, lib.get(menu + std::to_string(r) + "B.tga"), {0.165f * m, 0.85f - dy, 0.849f * m, 0.9f - dy},
+                 hudTint);
     }
     const Image mark = lib.get(menu + "checker.tga");
     for (int r : earned) {
@@ -115,8 +119,8 @@ void drawScore(Image& screen, const Library& lib, int score) {
     for (int divisor : {1000, 100, 10, 1}) {
         const int d = score / divisor % 10;
         const float width = d == 1 ? 0.025f : 0.03f;
-        drawQuad(screen, lib.get(menu + (d == 0 ? std::string("null") : std::to_string(d)) + ".tga"), {x, 0.015f, x + width, 0.065f},
-                 hudTint);
+        drawQuad(screen, lib.get(menu + (d == 0 ? std::string("null") : std::to_string(d)) + ".tga"),
+                 {x, 0.015f, x + width, 0.065f}, hudTint);
         x += width;
     }
 }
@@ -152,7 +156,10 @@ void checkerboard(Image& image, Rect r) {
     const int cell = 8;
     for (int y = static_cast<int>(r.y0); y < static_cast<int>(r.y1); ++y)
         for (int x = static_cast<int>(r.x0); x < static_cast<int>(r.x1); ++x)
-            setPixel(image, x, y, ((x - static_cast<int>(r.x0)) / cell + (y - static_cast<int>(r.y0)) / cell) % 2 ? rgb(95, 95, 100) : rgb(140, 140, 146));
+            setPixel(image, x, y,
+                     ((x - static_cast<int>(r.x0)) / cell + (y - static_cast<int>(r.y0)) / cell) % 2
+                         ? rgb(95, 95, 100)
+                         : rgb(140, 140, 146));
 }
 
 TextStyle captionStyle(float size) {
@@ -174,8 +181,15 @@ int main(int argc, char** argv) {
     const int sheetWidth = 2100;
     std::vector<std::pair<Image, std::string>> previews;
     const Image scene = sceneStandIn();
-    const char* titles[] = {"menu, score, monitor, carried items", "help screen (F1)", "record close-up, gauge 0",
-                            "record close-up, gauge -0.23", "radio close-up", "end 1", "end 2", "end 3", "end 4 (time-out)"};
+    const char* titles[] = {"menu, score, monitor, carried items",
+                            "help screen (F1)",
+                            "record close-up, gauge 0",
+                            "record close-up, gauge -0.23",
+                            "radio close-up",
+                            "end 1",
+                            "end 2",
+                            "end 3",
+                            "end 4 (time-out)"};
     for (int v = 0; v < 9; ++v) previews.push_back({resized(gameView(lib, scene, v), 512, 384), titles[v]});
     const Image loading = lib.get(loadingFile().path);
     previews.push_back({resized(loading, 512, 384), "loading picture"});
@@ -195,8 +209,9 @@ int main(int argc, char** argv) {
         Image picture = lib.get(file.path);
         const std::string caption = std::filesystem::path(file.path).filename().string() + "  " +
                                     std::to_string(picture.width) + "x" + std::to_string(picture.height);
-        tiles.push_back({resized(picture, std::max(1, static_cast<int>(sw * factor)), std::max(1, static_cast<int>(sh * factor))),
-                         caption, file.tinted});
+        tiles.push_back(
+            {resized(picture, std::max(1, static_cast<int>(sw * factor)), std::max(1, static_cast<int>(sh * factor))),
+             caption, file.tinted});
     }
     const int gap = 18, captionHeight = 22;
     const int previewRows = static_cast<int>((previews.size() + 3) / 4);
@@ -219,14 +234,18 @@ int main(int argc, char** argv) {
         drawImage(sheet, previews[i].first, px, py);
         drawText(sheet, previews[i].second, px, py + 384 + 17, captionStyle(16));
     }
-    drawText(sheet, "Every picture at its on-screen proportions (small ones x2, full-window ones x0.36), tinted as in the game",
-             gap, tilesTop - 16, captionStyle(26));
+    drawText(
+        sheet,
+        "Every picture at its on-screen proportions (small ones x2, full-window ones x0.36), tinted as in the game",
+        gap, tilesTop - 16, captionStyle(26));
     for (const Tile& tile : tiles) {
-        checkerboard(sheet, {static_cast<float>(tile.x), static_cast<float>(tile.y), static_cast<float>(tile.x + tile.image.width),
-                             static_cast<float>(tile.y + tile.image.height)});
+        checkerboard(sheet,
+                     {static_cast<float>(tile.x), static_cast<float>(tile.y),
+                      static_cast<float>(tile.x + tile.image.width), static_cast<float>(tile.y + tile.image.height)});
         Image shown = tile.image;
         if (tile.tinted)
-            for (size_t i = 0; i < shown.pixels.size(); i += 4) shown.pixels[i + 2] = static_cast<uint8_t>(shown.pixels[i + 2] / 2);
+            for (size_t i = 0; i < shown.pixels.size(); i += 4)
+                shown.pixels[i + 2] = static_cast<uint8_t>(shown.pixels[i + 2] / 2);
         drawImage(sheet, shown, tile.x, tile.y);
         drawText(sheet, tile.caption, tile.x, tile.y + tile.image.height + 16, captionStyle(14));
     }

@@ -20,7 +20,8 @@ TEST(Generation, SecondRunGivesIdenticalFiles) {
     // Next to the fixture's folder, so test runs of other build trees never share it.
     const std::filesystem::path again = generatedData().string() + "_again";
     std::filesystem::remove_all(again);
-    const std::string command = std::string("\"") + DATAGEN_EXECUTABLE + "\" \"" + again.string() + "\" hud video > /dev/null";
+    const std::string command =
+        std::string("\"") + DATAGEN_EXECUTABLE + "\" \"" + again.string() + "\" hud video > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     size_t compared = 0;

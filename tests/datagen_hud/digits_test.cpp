@@ -29,9 +29,7 @@ Ink fillInk(const Decoded& d) {
     return {static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1), (x0 + x1 + 1) * 0.5f / d.width};
 }
 
-std::string digitFile(int digit) {
-    return names::scoreDigits[digit];
-}
+std::string digitFile(int digit) { return names::scoreDigits[digit]; }
 
 float quadWidthPixels(int digit) { return (digit == 1 ? 0.025f : 0.03f) * 1024; }
 constexpr float quadHeightPixels = 0.05f * 768;

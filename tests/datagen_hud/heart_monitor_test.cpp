@@ -12,9 +12,7 @@
 
 namespace {
 
-Decoded strip(int stage) {
-    return decodeGenerated(names::heartMonitorStrips[stage]);
-}
+Decoded strip(int stage) { return decodeGenerated(names::heartMonitorStrips[stage]); }
 
 // The bright, fully opaque core of the trace (the grid and the glow are dimmer
 // or translucent).
@@ -80,9 +78,11 @@ TEST_P(MonitorStage, BeatsPerStrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, MonitorStage,
-                         ::testing::Values(StageCase{0, 2}, StageCase{1, 3}, StageCase{2, 3}, StageCase{3, 4}, StageCase{4, 5},
-                                           StageCase{5, 0}),
-                         [](const ::testing::TestParamInfo<StageCase>& info) { return "stage" + std::to_string(info.param.stage); });
+                         ::testing::Values(StageCase{0, 2}, StageCase{1, 3}, StageCase{2, 3}, StageCase{3, 4},
+                                           StageCase{4, 5}, StageCase{5, 0}),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             return "stage" + std::to_string(info.param.stage);
+                         });
 
 float redness(const Decoded& d) {
     double r = 0, g = 0;

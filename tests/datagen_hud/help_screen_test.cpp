@@ -37,8 +37,8 @@ TEST(HelpScreen, PlayAndDebuggingAreSeparateGroups) {
 // Every key of the controls, once: nothing the game answers to is left out.
 TEST(HelpScreen, ListsEveryKeyOnce) {
     const std::multiset<std::string> expected = {
-        "W",  "S",  "A",  "D",  "Space", "←",   "→",   "↑",  "↓", "Tab", "Click", "F1", "Esc", "Z", "C", "L", "T", "O",
-        "F2", "F3", "F4", "F5", "F6",    "F7",  "F8",  "F9", "F10", "F11", "V",   "F",  "M",   "Q", "Y"};
+        "W", "S",  "A",  "D",  "Space", "←",  "→",  "↑",  "↓",  "Tab", "Click", "F1", "Esc", "Z", "C", "L", "T",
+        "O", "F2", "F3", "F4", "F5",    "F6", "F7", "F8", "F9", "F10", "F11",   "V",  "F",   "M", "Q", "Y"};
     std::multiset<std::string> listed;
     for (const HelpGroup& group : helpGroups())
         for (const HelpKey& line : group.keys) {

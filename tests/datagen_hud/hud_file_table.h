@@ -13,11 +13,11 @@ struct HudFile {
     std::string path;  // below the data folder
     int width;
     int height;
-    int channels;      // 4 where the HUD blends with the picture's alpha
+    int channels;  // 4 where the HUD blends with the picture's alpha
     float quadWidth;
     float quadHeight;
-    bool menu;         // drawn inside the mission menu's horizontal squeeze
-    bool tinted;       // modulated by the HUD colour (1, 1, 0.5)
+    bool menu;    // drawn inside the mission menu's horizontal squeeze
+    bool tinted;  // modulated by the HUD colour (1, 1, 0.5)
 };
 
 inline std::vector<HudFile> hudFiles() {

@@ -44,8 +44,10 @@ TEST_P(HudPicture, HasContentAndSeeThroughPartsWhereBlended) {
             }
         }
     const size_t total = static_cast<size_t>(d.width) * d.height;
-    if (file.channels == 4) EXPECT_GT(transparent, 0u) << "a blended picture without any transparency";
-    else EXPECT_EQ(transparent, 0u);
+    if (file.channels == 4)
+        EXPECT_GT(transparent, 0u) << "a blended picture without any transparency";
+    else
+        EXPECT_EQ(transparent, 0u);
     EXPECT_GT(solid, total / 50) << "next to nothing visible";
     EXPECT_GT(maxLum - minLum, 0.3f) << "no contrast: a plain block";
 }

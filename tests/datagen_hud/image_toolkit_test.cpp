@@ -55,7 +55,8 @@ TEST_P(TgaRoundTrip, DecoderSeesTheSamePixelsTheRightWayUp) {
     const TgaCase c = GetParam();
     Image image = makeImage(c.width, c.height);
     for (int y = 0; y < c.height; ++y)
-        for (int x = 0; x < c.width; ++x) setPixel(image, x, y, rgb(x * 255 / c.width, y * 255 / c.height, 77, y == 0 ? 0.5f : 1.0f));
+        for (int x = 0; x < c.width; ++x)
+            setPixel(image, x, y, rgb(x * 255 / c.width, y * 255 / c.height, 77, y == 0 ? 0.5f : 1.0f));
     const auto path = scratch("round_trip.tga");
     writeTga(path, image, c.format);
 
@@ -84,7 +85,8 @@ TEST_P(TgaRoundTrip, DecoderSeesTheSamePixelsTheRightWayUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, TgaRoundTrip,
-                         ::testing::Values(TgaCase{8, 4, TgaFormat::Rgba32, 4, 32, 8}, TgaCase{3, 5, TgaFormat::Rgb24, 3, 24, 0},
+                         ::testing::Values(TgaCase{8, 4, TgaFormat::Rgba32, 4, 32, 8},
+                                           TgaCase{3, 5, TgaFormat::Rgb24, 3, 24, 0},
                                            TgaCase{300, 2, TgaFormat::Rgba32, 4, 32, 8}),
                          [](const ::testing::TestParamInfo<TgaCase>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" +
@@ -96,11 +98,13 @@ TEST(WriteTexture, AcceptsOnlyPowerOfTwoSides) {
         int width, height;
         bool accepted;
     };
-    const Case cases[] = {{64, 32, true}, {1, 1, true}, {1024, 8, true}, {100, 64, false}, {64, 96, false}, {3, 3, false}};
+    const Case cases[] = {{64, 32, true},   {1, 1, true},    {1024, 8, true},
+                          {100, 64, false}, {64, 96, false}, {3, 3, false}};
     for (const Case& c : cases) {
         const Image image = makeImage(c.width, c.height);
         if (c.accepted)
-            EXPECT_NO_THROW(writeTexture(scratch("root"), "a/b.tga", image, TgaFormat::Rgba32)) << c.width << "x" << c.height;
+            EXPECT_NO_THROW(writeTexture(scratch("root"), "a/b.tga", image, TgaFormat::Rgba32))
+                << c.width << "x" << c.height;
         else
             EXPECT_THROW(writeTexture(scratch("root"), "a/b.tga", image, TgaFormat::Rgba32), std::invalid_argument)
                 << c.width << "x" << c.height;
@@ -112,7 +116,8 @@ TEST(Shapes, DiscCoverageMatchesItsArea) {
     for (float r : {3.0f, 7.5f, 20.0f}) {
         Image image = makeImage(64, 64);
         fillCircle(image, {32, 32}, r, rgb(255, 255, 255));
-        EXPECT_NEAR(alphaSum(image), std::numbers::pi_v<float> * r * r, std::numbers::pi_v<float> * r * r * 0.02f + 1) << r;
+        EXPECT_NEAR(alphaSum(image), std::numbers::pi_v<float> * r * r, std::numbers::pi_v<float> * r * r * 0.02f + 1)
+            << r;
     }
 }
 
@@ -135,8 +140,8 @@ TEST(Shapes, PolylineJointsAreNotDrawnTwice) {
 TEST(Shapes, PolygonFillsInsideOnly) {
     Image image = makeImage(20, 20);
     fillPolygon(image, {{2, 2}, {18, 2}, {18, 18}}, rgb(255, 0, 0));
-    EXPECT_NEAR(pixelAt(image, 15, 5).a, 1.0f, 0.01f);   // inside the triangle
-    EXPECT_NEAR(pixelAt(image, 4, 15).a, 0.0f, 0.01f);   // on the other side of the diagonal
+    EXPECT_NEAR(pixelAt(image, 15, 5).a, 1.0f, 0.01f);  // inside the triangle
+    EXPECT_NEAR(pixelAt(image, 4, 15).a, 0.0f, 0.01f);  // on the other side of the diagonal
 }
 
 TEST(Shapes, GradientRunsBetweenItsPoints) {

@@ -19,7 +19,9 @@ uint32_t read32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
-std::string fourCc(const std::vector<uint8_t>& b, size_t at) { return std::string(reinterpret_cast<const char*>(&b[at]), 4); }
+std::string fourCc(const std::vector<uint8_t>& b, size_t at) {
+    return std::string(reinterpret_cast<const char*>(&b[at]), 4);
+}
 
 struct Chunk {
     std::string id;
@@ -76,7 +78,8 @@ struct Expected {
 // Checks the headers, the index and every frame of an MJPEG AVI.
 void checkAvi(const AviFile& avi, const Expected& want) {
     ASSERT_TRUE(avi.riffOk);
-    for (const char* id : {"hdrl", "strl", "avih", "strh", "strf", "movi", "idx1"}) ASSERT_TRUE(avi.chunks.count(id)) << id;
+    for (const char* id : {"hdrl", "strl", "avih", "strh", "strf", "movi", "idx1"})
+        ASSERT_TRUE(avi.chunks.count(id)) << id;
     const auto& b = avi.bytes;
 
     const size_t avih = avi.chunks.at("avih").data;
@@ -114,7 +117,8 @@ void checkAvi(const AviFile& avi, const Expected& want) {
         EXPECT_EQ(read32(b, entry + 12), avi.frames[i].size);
 
         int w = 0, h = 0, n = 0;
-        unsigned char* pixels = stbi_load_from_memory(&b[avi.frames[i].data], static_cast<int>(avi.frames[i].size), &w, &h, &n, 3);
+        unsigned char* pixels =
+            stbi_load_from_memory(&b[avi.frames[i].data], static_cast<int>(avi.frames[i].size), &w, &h, &n, 3);
         ASSERT_NE(pixels, nullptr) << "frame " << i << ": " << stbi_failure_reason();
         EXPECT_EQ(w, want.width);
         EXPECT_EQ(h, want.height);
@@ -173,7 +177,8 @@ TEST(IntroFilm, FadesInAndOut) {
     ASSERT_EQ(avi.frames.size(), 100u);
     auto meanBrightness = [&](size_t i) {
         int w = 0, h = 0, n = 0;
-        unsigned char* p = stbi_load_from_memory(&avi.bytes[avi.frames[i].data], static_cast<int>(avi.frames[i].size), &w, &h, &n, 1);
+        unsigned char* p =
+            stbi_load_from_memory(&avi.bytes[avi.frames[i].data], static_cast<int>(avi.frames[i].size), &w, &h, &n, 1);
         double sum = 0;
         for (int k = 0; k < w * h; ++k) sum += p[k];
         stbi_image_free(p);

@@ -15,8 +15,8 @@ inline std::filesystem::path generatedData() { return HUD_TEST_DATA; }
 struct Decoded {
     int width = 0;
     int height = 0;
-    int channels = 0;             // as stored in the file
-    std::vector<uint8_t> rgba;    // always four bytes per pixel, top row first
+    int channels = 0;           // as stored in the file
+    std::vector<uint8_t> rgba;  // always four bytes per pixel, top row first
 
     bool ok() const { return width > 0; }
     const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }

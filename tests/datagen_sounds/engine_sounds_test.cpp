@@ -52,7 +52,8 @@ struct RateCase {
 
 const RateCase rateCases[] = {
     {"accelerate starts near idle", "sound/car_accelerate2.wav", 0.0, 0.12, "sound/car_idle1.wav", 0.8, 1.5},
-    {"accelerate ends on the drive note", "sound/car_accelerate2.wav", -0.2, -0.02, "sound/car_drive15.wav", 0.98, 1.02},
+    {"accelerate ends on the drive note", "sound/car_accelerate2.wav", -0.2, -0.02, "sound/car_drive15.wav", 0.98,
+     1.02},
     {"brake starts on the drive note", "sound/car_break2.wav", 0.0, 0.1, "sound/car_drive15.wav", 0.85, 1.05},
     {"brake ends on the idle note", "sound/car_break2.wav", -0.25, -0.02, "sound/car_idle1.wav", 0.97, 1.03},
     {"brake is well down after the skip", "sound/car_break2.wav", 0.83, 1.0, "sound/car_drive15.wav", 0.3, 0.65},
@@ -66,8 +67,8 @@ double rateIn(const Decoded& sound, double from, double to) {
     const double length = static_cast<double>(sound.x.size()) / sound.rate;
     if (from < 0) from += length;
     if (to < 0) to += length;
-    return periodicityHz(sound.x, sound.rate, static_cast<std::size_t>(from * sound.rate), static_cast<std::size_t>(to * sound.rate), 20.0,
-                         150.0);
+    return periodicityHz(sound.x, sound.rate, static_cast<std::size_t>(from * sound.rate),
+                         static_cast<std::size_t>(to * sound.rate), 20.0, 150.0);
 }
 
 TEST_P(FiringRate, MatchesTheLoopItJoins) {

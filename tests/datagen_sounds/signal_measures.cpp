@@ -34,7 +34,8 @@ double stepQuantile(const std::vector<double>& x, double q) {
     return steps[k];
 }
 
-double periodicityHz(const std::vector<double>& x, int rate, std::size_t from, std::size_t to, double lowHz, double highHz) {
+double periodicityHz(const std::vector<double>& x, int rate, std::size_t from, std::size_t to, double lowHz,
+                     double highHz) {
     to = std::min(to, x.size());
     const std::size_t shortest = static_cast<std::size_t>(rate / highHz);
     const std::size_t longest = static_cast<std::size_t>(rate / lowHz);

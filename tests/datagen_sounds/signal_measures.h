@@ -16,7 +16,8 @@ double stepQuantile(const std::vector<double>& x, double q);
 // The strongest periodicity between lowHz and highHz in x[from, to), by
 // normalised autocorrelation; the shortest lag within 90 % of the best wins so
 // a repeating four-cylinder pattern is not taken for a four times slower rate.
-double periodicityHz(const std::vector<double>& x, int rate, std::size_t from, std::size_t to, double lowHz, double highHz);
+double periodicityHz(const std::vector<double>& x, int rate, std::size_t from, std::size_t to, double lowHz,
+                     double highHz);
 // Autocorrelation of the onset strength (rises of the 10 ms energy envelope)
 // at the given lag in seconds, normalised by the value at lag 0.
 double onsetCorrelation(const std::vector<double>& x, int rate, double lagSeconds);

@@ -26,18 +26,12 @@ struct ExpectedSound {
 };
 
 const ExpectedSound expectedSounds[] = {
-    {names::engineIdleSound, true, 1.0, 6.0, 0.85, 0.99},
-    {names::engineAccelerateSound, false, 1.5, 2.5, 0.85, 0.99},
-    {names::engineDriveSound, true, 1.0, 6.0, 0.85, 0.99},
-    {names::engineBrakeSound, false, 1.5, 2.5, 0.85, 0.99},
-    {names::radioNoiseSound, true, 2.0, 10.0, 0.4, 0.9},
-    {names::radioStationSound, true, 4.0, 20.0, 0.5, 0.9},
-    {names::buttonSound, false, 0.03, 0.5, 0.2, 0.75},
-    {names::recordTuneSound, true, 30.0, 40.0, 0.5, 0.9},
-    {names::crashSound, false, 0.2, 1.5, 0.6, 0.99},
-    {names::glassBreakSound, false, 0.5, 3.0, 0.3, 0.8},
-    {names::glassHitSound, false, 0.2, 2.0, 0.2, 0.75},
-    {names::cupBreakSound, false, 0.5, 3.0, 0.3, 0.8},
+    {names::engineIdleSound, true, 1.0, 6.0, 0.85, 0.99},  {names::engineAccelerateSound, false, 1.5, 2.5, 0.85, 0.99},
+    {names::engineDriveSound, true, 1.0, 6.0, 0.85, 0.99}, {names::engineBrakeSound, false, 1.5, 2.5, 0.85, 0.99},
+    {names::radioNoiseSound, true, 2.0, 10.0, 0.4, 0.9},   {names::radioStationSound, true, 4.0, 20.0, 0.5, 0.9},
+    {names::buttonSound, false, 0.03, 0.5, 0.2, 0.75},     {names::recordTuneSound, true, 30.0, 40.0, 0.5, 0.9},
+    {names::crashSound, false, 0.2, 1.5, 0.6, 0.99},       {names::glassBreakSound, false, 0.5, 3.0, 0.3, 0.8},
+    {names::glassHitSound, false, 0.2, 2.0, 0.2, 0.75},    {names::cupBreakSound, false, 0.5, 3.0, 0.3, 0.8},
     {names::phoneRingSound, false, 1.0, 6.0, 0.3, 0.8},
 };
 
@@ -55,9 +49,7 @@ std::string fileLabel(const testing::TestParamInfo<ExpectedSound>& info) {
     return name;
 }
 
-TEST(SoundsPart, RegistersOnceUnderTheNameSounds) {
-    EXPECT_EQ(soundsPartCount(), 1);
-}
+TEST(SoundsPart, RegistersOnceUnderTheNameSounds) { EXPECT_EQ(soundsPartCount(), 1); }
 
 TEST_P(SoundFile, IsAMono16BitPcmWave) {
     ASSERT_TRUE(std::filesystem::exists(path())) << path();

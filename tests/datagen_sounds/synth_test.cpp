@@ -29,8 +29,9 @@ TEST_P(AddWrapped, CarriesTheGrainOverTheLoopPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Synth, AddWrapped,
-                         testing::Values(WrapCase{0, {1, 2, 3, 0, 0, 0}}, WrapCase{4, {3, 0, 0, 0, 1, 2}}, WrapCase{5, {2, 3, 0, 0, 0, 1}},
-                                         WrapCase{-1, {2, 3, 0, 0, 0, 1}}, WrapCase{8, {0, 0, 1, 2, 3, 0}}));
+                         testing::Values(WrapCase{0, {1, 2, 3, 0, 0, 0}}, WrapCase{4, {3, 0, 0, 0, 1, 2}},
+                                         WrapCase{5, {2, 3, 0, 0, 0, 1}}, WrapCase{-1, {2, 3, 0, 0, 0, 1}},
+                                         WrapCase{8, {0, 0, 1, 2, 3, 0}}));
 
 TEST(AddAt, DropsWhatRunsPastEitherEnd) {
     std::vector<float> out(4, 0.0f);
@@ -69,7 +70,8 @@ TEST(CrossfadeLoop, JoinsAnUnevenToneWithoutAJump) {
     const std::vector<float> loop = crossfadeLoop(stream, loopLength);
     ASSERT_EQ(loop.size(), loopLength);
     EXPECT_LE(std::fabs(loop.back() - loop.front()), largestStep * 1.01);
-    for (std::size_t i = 0; i + 1 < loop.size(); ++i) ASSERT_LE(std::fabs(loop[i + 1] - loop[i]), largestStep * 1.01) << i;
+    for (std::size_t i = 0; i + 1 < loop.size(); ++i)
+        ASSERT_LE(std::fabs(loop[i + 1] - loop[i]), largestStep * 1.01) << i;
 }
 
 TEST(Rng, SameSeedSameSequenceOtherSeedOtherSequence) {
@@ -106,8 +108,9 @@ TEST_P(WavQuantisation, RoundsAndClampsToSixteenBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Synth, WavQuantisation,
-                         testing::Values(QuantiseCase{0.0f, 0}, QuantiseCase{1.0f, 32767}, QuantiseCase{-1.0f, -32767}, QuantiseCase{2.0f, 32767},
-                                         QuantiseCase{-3.0f, -32767}, QuantiseCase{0.5f, 16384}, QuantiseCase{-0.25f, -8192},
+                         testing::Values(QuantiseCase{0.0f, 0}, QuantiseCase{1.0f, 32767}, QuantiseCase{-1.0f, -32767},
+                                         QuantiseCase{2.0f, 32767}, QuantiseCase{-3.0f, -32767},
+                                         QuantiseCase{0.5f, 16384}, QuantiseCase{-0.25f, -8192},
                                          QuantiseCase{1.0f / 32767.0f, 1}));
 
 TEST(WavWriter, ReportsAFileItCannotWrite) {

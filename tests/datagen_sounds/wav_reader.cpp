@@ -22,7 +22,8 @@ WavInfo readWav(const std::filesystem::path& file) {
     WavInfo info;
     const std::vector<std::uint8_t> bytes = readBytes(file);
     info.fileBytes = bytes.size();
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         info.problem = "not a RIFF WAVE file";
         return info;
     }

@@ -40,7 +40,8 @@ TEST(GameData, EveryModelReadsWithoutAComplaint) {
 }
 
 TEST(GameData, TheHudSetIsComplete) {
-    for (const char* file : names::hudSet) EXPECT_TRUE(fs::is_regular_file(fs::path(ROOMDRIVE_DATA_DIR) / file)) << file;
+    for (const char* file : names::hudSet)
+        EXPECT_TRUE(fs::is_regular_file(fs::path(ROOMDRIVE_DATA_DIR) / file)) << file;
     EXPECT_TRUE(fs::is_regular_file(fs::path(ROOMDRIVE_DATA_DIR) / names::loadingPicture));
 }
 

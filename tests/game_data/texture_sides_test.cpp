@@ -42,7 +42,8 @@ assets::TextureImage asTexture(const Image& image) {
     texture.channels = 4;
     const size_t row = static_cast<size_t>(image.width) * 4;
     for (int y = image.height - 1; y >= 0; --y)
-        texture.pixels.insert(texture.pixels.end(), image.pixels.begin() + row * y, image.pixels.begin() + row * (y + 1));
+        texture.pixels.insert(texture.pixels.end(), image.pixels.begin() + row * y,
+                              image.pixels.begin() + row * (y + 1));
     return texture;
 }
 
@@ -107,10 +108,10 @@ TEST(TextureSides, GeneratedTexturesKeepToTheirLimits) {
 TEST(TextureSides, FullScreenPicturesKeepTheirSize) {
     const fs::path data = ROOMDRIVE_DATA_DIR;
     const char* pictures[] = {
-        "models/obj_textures/menu/end_01.tga",     "models/obj_textures/menu/end_02.tga",
-        "models/obj_textures/menu/end_03.tga",     "models/obj_textures/menu/end_04.tga",
+        "models/obj_textures/menu/end_01.tga",      "models/obj_textures/menu/end_02.tga",
+        "models/obj_textures/menu/end_03.tga",      "models/obj_textures/menu/end_04.tga",
         "models/obj_textures/menu/Help_Screen.tga", "models/obj_textures/menu/loading.tga",
-        "models/obj_textures/missions/RADIO.tga",  "models/obj_textures/missions/LP.tga",
+        "models/obj_textures/missions/RADIO.tga",   "models/obj_textures/missions/LP.tga",
     };
     for (const char* picture : pictures) {
         EXPECT_EQ(textureSideLimit(picture), 0) << picture;

@@ -39,7 +39,8 @@ bool waitFor(const std::function<bool()>& done, double seconds) {
 
 // Starts the game in `folder` with its console going to `log`.
 pid_t startGame(const fs::path& folder, const fs::path& log) {
-    const std::string command = "cd '" + folder.string() + "' && exec '" GAME_EXECUTABLE "' > '" + log.string() + "' 2>&1";
+    const std::string command =
+        "cd '" + folder.string() + "' && exec '" GAME_EXECUTABLE "' > '" + log.string() + "' 2>&1";
     const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
     pid_t pid = 0;
     posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ);

@@ -32,16 +32,14 @@ TEST_P(CameraReturn, OneFrameWithoutInput) {
     EXPECT_EQ(cam.zoom, GetParam().expectedZoom);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, CameraReturn,
-    testing::Values(ReturnCase{1, 1000, 100, 960, 92},      // within 20 degrees: 0.4 per frame
-                    ReturnCase{1, 2500, -100, 2200, -92},   // beyond: 3 per frame
-                    ReturnCase{1, -1999, 10, -1959, 0},
-                    ReturnCase{1, -2000, 0, -1700, 0},
-                    ReturnCase{1, 40, 11, 0, 3},             // a small rest snaps to 0
-                    ReturnCase{1, 36020, 0, 0, 0},           // a whole turn and 0.2 degrees
-                    ReturnCase{10, 1000, 100, 996, 100},     // i(-8/10) is 0: the zoom stays
-                    ReturnCase{10, 3000, 0, 2970, 0}));
+INSTANTIATE_TEST_SUITE_P(Frames, CameraReturn,
+                         testing::Values(ReturnCase{1, 1000, 100, 960, 92},     // within 20 degrees: 0.4 per frame
+                                         ReturnCase{1, 2500, -100, 2200, -92},  // beyond: 3 per frame
+                                         ReturnCase{1, -1999, 10, -1959, 0}, ReturnCase{1, -2000, 0, -1700, 0},
+                                         ReturnCase{1, 40, 11, 0, 3},          // a small rest snaps to 0
+                                         ReturnCase{1, 36020, 0, 0, 0},        // a whole turn and 0.2 degrees
+                                         ReturnCase{10, 1000, 100, 996, 100},  // i(-8/10) is 0: the zoom stays
+                                         ReturnCase{10, 3000, 0, 2970, 0}));
 
 TEST(Camera, NoYawReturnWhileHeldOrSteeringAtSpeed) {
     CameraState& cam = freshCamera();

@@ -126,17 +126,16 @@ TEST_P(Friction, OneDriveStep) {
     EXPECT_EQ(car.speed, c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, Friction,
-    testing::Values(FrictionCase{"braking from 100", 100, true, false, false, 40},
-                    FrictionCase{"braking from 40 stops", 40, true, false, false, 0},
-                    FrictionCase{"braking backwards", -100, true, false, false, -40},
-                    FrictionCase{"rolling out at 45 stops at once", 45, false, false, false, 0},
-                    FrictionCase{"rolling", 500, false, false, false, 470},
-                    FrictionCase{"accelerating keeps 20 of 50", 550, false, false, true, 520},
-                    FrictionCase{"steering keeps 200", 200, false, true, false, 200},
-                    FrictionCase{"steering above 200", 230, false, true, false, 200},
-                    FrictionCase{"steering backwards", -230, false, true, false, -200}));
+INSTANTIATE_TEST_SUITE_P(Steps, Friction,
+                         testing::Values(FrictionCase{"braking from 100", 100, true, false, false, 40},
+                                         FrictionCase{"braking from 40 stops", 40, true, false, false, 0},
+                                         FrictionCase{"braking backwards", -100, true, false, false, -40},
+                                         FrictionCase{"rolling out at 45 stops at once", 45, false, false, false, 0},
+                                         FrictionCase{"rolling", 500, false, false, false, 470},
+                                         FrictionCase{"accelerating keeps 20 of 50", 550, false, false, true, 520},
+                                         FrictionCase{"steering keeps 200", 200, false, true, false, 200},
+                                         FrictionCase{"steering above 200", 230, false, true, false, 200},
+                                         FrictionCase{"steering backwards", -230, false, true, false, -200}));
 
 TEST(CarRules, SteeringAStandingCarTurnsOnlyTheWheels) {
     GameHarness game;

@@ -102,9 +102,9 @@ TEST(FrameRate, TheDisplayValueIsRefreshedEveryEleventhFrame) {
 struct ClockCase {
     int score;
     double penalty;
-    double time;          // frame time
+    double time;  // frame time
     bool allRewards;
-    double gameTime;      // expected
+    double gameTime;  // expected
     int stage;
     int endScreen;
 };
@@ -124,22 +124,20 @@ TEST_P(GameClockBands, GameTimeStageAndEndScreen) {
     EXPECT_EQ(hud().endScreen, c.endScreen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, GameClockBands,
-    testing::Values(ClockCase{9999, 0, 700, false, 100, 0, 0},       // 9999 points buy 600 s
-                    ClockCase{16, 0, 50, false, 50, 0, 0},           // 0.96 s truncates to 0
-                    ClockCase{0, 0, 119.9, false, 119.9, 0, 0},
-                    ClockCase{0, 0, 120, false, 120, 1, 0},          // a band's lower bound is inside it
-                    ClockCase{0, 20, 220, false, 240, 2, 0},
-                    ClockCase{0, 0, 360, false, 360, 3, 0},
-                    ClockCase{0, 0, 480, false, 480, 4, 0},
-                    ClockCase{0, 0, 600, false, 600, 4, 0},          // exactly 600 is not yet the time-out
-                    ClockCase{0, 0, 600.5, false, 600.5, 5, 4},
-                    ClockCase{0, -30, 10, false, 0, 0, 0},           // never below 0
-                    ClockCase{0, 0, 150, true, 150, 1, 1},
-                    ClockCase{0, 0, 399.9, true, 399.9, 3, 2},
-                    ClockCase{0, 0, 400, true, 400, 3, 3},
-                    ClockCase{0, 0, 601, true, 601, 5, 4}));          // the time-out overrides a win
+INSTANTIATE_TEST_SUITE_P(Bands, GameClockBands,
+                         testing::Values(ClockCase{9999, 0, 700, false, 100, 0, 0},  // 9999 points buy 600 s
+                                         ClockCase{16, 0, 50, false, 50, 0, 0},      // 0.96 s truncates to 0
+                                         ClockCase{0, 0, 119.9, false, 119.9, 0, 0},
+                                         ClockCase{0, 0, 120, false, 120, 1, 0},  // a band's lower bound is inside it
+                                         ClockCase{0, 20, 220, false, 240, 2, 0},
+                                         ClockCase{0, 0, 360, false, 360, 3, 0}, ClockCase{0, 0, 480, false, 480, 4, 0},
+                                         ClockCase{0, 0, 600, false, 600, 4, 0},  // exactly 600 is not yet the time-out
+                                         ClockCase{0, 0, 600.5, false, 600.5, 5, 4},
+                                         ClockCase{0, -30, 10, false, 0, 0, 0},  // never below 0
+                                         ClockCase{0, 0, 150, true, 150, 1, 1},
+                                         ClockCase{0, 0, 399.9, true, 399.9, 3, 2},
+                                         ClockCase{0, 0, 400, true, 400, 3, 3},
+                                         ClockCase{0, 0, 601, true, 601, 5, 4}));  // the time-out overrides a win
 
 TEST(GameClock, HeartMonitorSpeedsUpWithGameTime) {
     resetGameGlobals();

@@ -48,7 +48,6 @@ INSTANTIATE_TEST_SUITE_P(Hits, CupHit,
                                          CupCase{"SpeedExactly950", 180.0f, 950, 100},
                                          CupCase{"Heading220", 220.0f, 1000, 100},
                                          CupCase{"Heading140", 140.0f, 1000, 100},
-                                         CupCase{"FromBehind", 0.0f, 1000, 100},
-                                         CupCase{"Standing", 180.0f, 0, 100}));
+                                         CupCase{"FromBehind", 0.0f, 1000, 100}, CupCase{"Standing", 180.0f, 0, 100}));
 
 }  // namespace

@@ -48,7 +48,6 @@ INSTANTIATE_TEST_SUITE_P(GameTimes, EndOfGame,
                          testing::Values(EndCase{"Fast", true, 0.0, 1}, EndCase{"Under200", true, 200.0, 1},
                                          EndCase{"Under400", true, 300.0, 2}, EndCase{"Slow", true, 450.0, 3},
                                          EndCase{"TimeOutOverridesTheWin", true, 700.0, 4},
-                                         EndCase{"NotYetWon", false, 0.0, 0},
-                                         EndCase{"TimeOut", false, 700.0, 4}));
+                                         EndCase{"NotYetWon", false, 0.0, 0}, EndCase{"TimeOut", false, 700.0, 4}));
 
 }  // namespace

@@ -35,11 +35,13 @@ Mesh tableMesh() {
 // A level with one glass standing on the table; its model is 3 wide and
 // stands 0.2 .. 4 above its origin.
 void writeGlassLevel(const ScratchFolder& data) {
-    data.write("levels/Level.txt", "#TransparentObject\nglas.obj\n" + std::string(names::glass) + "\n1\n0\n20.3\n20\n-80\n");
+    data.write("levels/Level.txt",
+               "#TransparentObject\nglas.obj\n" + std::string(names::glass) + "\n1\n0\n20.3\n20\n-80\n");
     std::string obj;
     for (float y : {0.2f, 4.0f})
         for (float z : {-1.5f, 1.5f})
-            for (float x : {-1.5f, 1.5f}) obj += "v " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + "\n";
+            for (float x : {-1.5f, 1.5f})
+                obj += "v " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + "\n";
     obj += "f 1 2 4\nf 1 4 3\nf 5 6 8\nf 5 8 7\n";
     data.write("models/glas.obj", obj);
 }

@@ -10,8 +10,8 @@ namespace {
 using Position = std::array<double, 3>;
 
 const char* letterTargets[4] = {"reached H", "reached E", "reached L", "reached P"};
-const Position placed[4] = {{69.19, 2.77, -204.9}, {63.12, 2.77, -203.27}, {74.87, 2.77, -208.85},
-                            {74.39, 2.77, -211.14}};
+const Position placed[4] = {
+    {69.19, 2.77, -204.9}, {63.12, 2.77, -203.27}, {74.87, 2.77, -208.85}, {74.39, 2.77, -211.14}};
 const Position start[4] = {{40.75, 0, -192.5}, {45.8, 12.09, -228.5}, {3.25, 21, -226.5}, {146.25, 11.94, -207.5}};
 
 class HelpLetters : public testing::Test {

@@ -32,8 +32,8 @@ std::string silentWave() {
     u32(36 + samples);
     bytes += "WAVEfmt ";
     u32(16);
-    u16(1);     // PCM
-    u16(1);     // mono
+    u16(1);  // PCM
+    u16(1);  // mono
     u32(rate);
     u32(rate);  // bytes per second
     u16(1);     // block align

@@ -88,4 +88,3 @@ bool soundPlayed(SoundId id);
 // The gain and pitch last given to a source.
 float soundGain(SoundId id);
 float soundPitch(SoundId id);
-

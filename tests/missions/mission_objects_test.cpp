@@ -13,16 +13,16 @@ TEST(FindMissionObjects, GivesEveryRoleItsLastMatchAndHidesTheLaterObjects) {
     resetMissions();
     std::vector<SceneObject> objects = {
         missionObjectNamed("obj_textures/floor_CompleteMap.tga"),  // 0
-        missionObjectNamed(names::lampLitObjects[4], 2),                  // 1
-        missionObjectNamed(names::letterKeys[0]),                     // 2
-        missionObjectNamed(names::letterKeys[0]),                     // 3: replaces 2
+        missionObjectNamed(names::lampLitObjects[4], 2),           // 1
+        missionObjectNamed(names::letterKeys[0]),                  // 2
+        missionObjectNamed(names::letterKeys[0]),                  // 3: replaces 2
         missionObjectNamed(names::spareKey),                       // 4
-        missionObjectNamed(names::deliveredNumbers[1]),              // 5
+        missionObjectNamed(names::deliveredNumbers[1]),            // 5
         missionObjectNamed(names::brokenCup),                      // 6
-        missionObjectNamed(names::lampLitObjects[0], 2),                  // 7
+        missionObjectNamed(names::lampLitObjects[0], 2),           // 7
         missionObjectNamed(names::television, 2),                  // 8
         missionObjectNamed(names::record),                         // 9
-        missionObjectNamed(names::phoneNotes[2]),                       // 10
+        missionObjectNamed(names::phoneNotes[2]),                  // 10
         missionObjectNamed(names::wholeCup),                       // 11
     };
     testing::internal::CaptureStdout();
@@ -55,8 +55,8 @@ TEST(FindMissionObjects, AMissingObjectLeavesItsRoleUnsetAndTheFirstObjectUntouc
     EXPECT_EQ(found.letters[0], -1);
     EXPECT_TRUE(found.lampLitObjects.empty());
 
-    const char* tour[] = {"reached lamp", "reached H", "reached laptop", "phone number 1", "reached phone",
-                          "reached cup", "reached tv", "reached book"};
+    const char* tour[] = {"reached lamp",  "reached H",   "reached laptop", "phone number 1",
+                          "reached phone", "reached cup", "reached tv",     "reached book"};
     game.runUntil(2.5);  // past the lamp's first pause
     for (const char* target : tour) {
         placeInTarget(game, targetIndex(target));

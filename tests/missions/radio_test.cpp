@@ -41,8 +41,8 @@ TEST_F(RadioTuning, EnteringClosesUpOnTheRadio) {
     EXPECT_TRUE(missionState().radioMode);
     EXPECT_TRUE(game.camera().closeUp);
     EXPECT_EQ(game.camera().closeUpKind, CloseUpKind::Radio);
-    const std::array<float, 7> expected = {car.x - 7.0f, car.wheelHeights[FrontLeft] - 38.0f, car.z + 105.0f, 0.0f,
-                                           -30.0f, 20.0f, -80.0f};
+    const std::array<float, 7> expected = {
+        car.x - 7.0f, car.wheelHeights[FrontLeft] - 38.0f, car.z + 105.0f, 0.0f, -30.0f, 20.0f, -80.0f};
     for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(game.camera().closeUpTarget[i], expected[i]) << i;
     EXPECT_EQ(game.camera().closeUpCurrent, game.camera().closeUpTarget);
     EXPECT_EQ(hud().fixtureOverlay, FixtureOverlay::Radio);

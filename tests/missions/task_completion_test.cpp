@@ -30,8 +30,7 @@ TEST_P(TaskCompletion, SetsItsFlagMarksItsRowAndPays) {
 
     for (int flag = 0; flag < missionFlagCount; ++flag)
         EXPECT_EQ(missionProgress().flags[flag], flag == c.flag) << "flag " << flag;
-    for (int row = 1; row <= taskCount; ++row)
-        EXPECT_EQ(hud().rewards[row], c.row == row ? 2 : 1) << "row " << row;
+    for (int row = 1; row <= taskCount; ++row) EXPECT_EQ(hud().rewards[row], c.row == row ? 2 : 1) << "row " << row;
     EXPECT_DOUBLE_EQ(hud().announceDelay, c.row ? c.delay : 0.0);
     if (c.row) {
         EXPECT_DOUBLE_EQ(hud().announceTime, game.now());
@@ -40,17 +39,13 @@ TEST_P(TaskCompletion, SetsItsFlagMarksItsRowAndPays) {
     EXPECT_EQ(hud().scoreChanged, c.points != 0) << "the score pulses only when points are added";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFlag, TaskCompletion,
-                         testing::Values(CompletionCase{LampLit, 1, 0.5, 100},
-                                         CompletionCase{NumbersDelivered, 2, 0.8, 2000},
-                                         CompletionCase{RadioTuned, 3, 0.3, 1000},
-                                         CompletionCase{BookToppled, 4, 0.7, 100},
-                                         CompletionCase{HelpSpelled, 5, 0.7, 2000},
-                                         CompletionCase{GlassBroken, 6, 0.1, 117},
-                                         CompletionCase{TvOn, 7, 0.5, 1000},
-                                         CompletionCase{CupBroken, 8, 0.5, 150},
-                                         CompletionCase{RecordPlayed, 9, 0.5, 0},
-                                         CompletionCase{JumpDone, std::nullopt, 0.0, 2000}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryFlag, TaskCompletion,
+    testing::Values(CompletionCase{LampLit, 1, 0.5, 100}, CompletionCase{NumbersDelivered, 2, 0.8, 2000},
+                    CompletionCase{RadioTuned, 3, 0.3, 1000}, CompletionCase{BookToppled, 4, 0.7, 100},
+                    CompletionCase{HelpSpelled, 5, 0.7, 2000}, CompletionCase{GlassBroken, 6, 0.1, 117},
+                    CompletionCase{TvOn, 7, 0.5, 1000}, CompletionCase{CupBroken, 8, 0.5, 150},
+                    CompletionCase{RecordPlayed, 9, 0.5, 0}, CompletionCase{JumpDone, std::nullopt, 0.0, 2000}));
 
 TEST(TaskCompletion, PaysTheGivenPointsInsteadOfTheTables) {
     MissionGame game;
@@ -63,8 +58,8 @@ TEST(TaskCompletion, PaysTheGivenPointsInsteadOfTheTables) {
 
 TEST(TaskCompletion, TheNinthMarkWinsTheGame) {
     MissionGame game;
-    for (MissionFlag flag : {LampLit, NumbersDelivered, RadioTuned, BookToppled, HelpSpelled, GlassBroken, TvOn,
-                             CupBroken}) {
+    for (MissionFlag flag :
+         {LampLit, NumbersDelivered, RadioTuned, BookToppled, HelpSpelled, GlassBroken, TvOn, CupBroken}) {
         completeTask(flag);
         EXPECT_FALSE(hud().allRewardsEarned) << flag;
     }

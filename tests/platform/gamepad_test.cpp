@@ -126,9 +126,8 @@ TEST_P(StickDeadZone, SmallPushesSteerNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Pushes, StickDeadZone,
                          testing::Values(DeadZoneCase{0.0f, {}}, DeadZoneCase{0.1f, {}}, DeadZoneCase{-0.24f, {}},
-                                         DeadZoneCase{0.24f, {}}, DeadZoneCase{-0.3f, {'A'}},
-                                         DeadZoneCase{0.3f, {'D'}}, DeadZoneCase{-1.0f, {'A'}},
-                                         DeadZoneCase{1.0f, {'D'}}));
+                                         DeadZoneCase{0.24f, {}}, DeadZoneCase{-0.3f, {'A'}}, DeadZoneCase{0.3f, {'D'}},
+                                         DeadZoneCase{-1.0f, {'A'}}, DeadZoneCase{1.0f, {'D'}}));
 
 TEST_F(Pad, TriggersAtRestHoldNothing) {
     // Let go reads -1; some pads read 0 until the trigger first moves.

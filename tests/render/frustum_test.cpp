@@ -10,19 +10,45 @@ namespace {
 
 // glOrtho(l, r, b, t, n, f) as OpenGL stores it (column-major).
 std::array<float, 16> ortho(float l, float r, float b, float t, float n, float f) {
-    return {2 / (r - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -2 / (f - n), 0,
-            -(r + l) / (r - l), -(t + b) / (t - b), -(f + n) / (f - n), 1};
+    return {2 / (r - l),
+            0,
+            0,
+            0,
+            0,
+            2 / (t - b),
+            0,
+            0,
+            0,
+            0,
+            -2 / (f - n),
+            0,
+            -(r + l) / (r - l),
+            -(t + b) / (t - b),
+            -(f + n) / (f - n),
+            1};
 }
 
 // glFrustum(l, r, b, t, n, f), column-major.
 std::array<float, 16> frustum(float l, float r, float b, float t, float n, float f) {
-    return {2 * n / (r - l), 0, 0, 0, 0, 2 * n / (t - b), 0, 0, (r + l) / (r - l), (t + b) / (t - b),
-            -(f + n) / (f - n), -1, 0, 0, -2 * f * n / (f - n), 0};
+    return {2 * n / (r - l),
+            0,
+            0,
+            0,
+            0,
+            2 * n / (t - b),
+            0,
+            0,
+            (r + l) / (r - l),
+            (t + b) / (t - b),
+            -(f + n) / (f - n),
+            -1,
+            0,
+            0,
+            -2 * f * n / (f - n),
+            0};
 }
 
-std::array<float, 16> translate(float x, float y, float z) {
-    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
-}
+std::array<float, 16> translate(float x, float y, float z) { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1}; }
 
 TEST(Frustum, ProductIsProjectionTimesModelview) {
     // Scale by 0.125 after a move by (4, 0, 0): a point at x = 4 lands at 1.
@@ -107,11 +133,11 @@ TEST(Frustum, MarkingUsesOriginAndUnscaledExtent) {
         return o;
     };
     std::vector<SceneObject> objects = {
-        object(0, 1, 1),     // in view
-        object(10, 1, 1),    // out
-        object(10, 1, 5),    // scaled up, still judged by the unscaled extent: out
-        object(8.5, 0, 1),   // a mesh of zeros: radius 0, out as soon as its origin leaves
-        object(7.5, 0, 1),   // in
+        object(0, 1, 1),    // in view
+        object(10, 1, 1),   // out
+        object(10, 1, 5),   // scaled up, still judged by the unscaled extent: out
+        object(8.5, 0, 1),  // a mesh of zeros: radius 0, out as soon as its origin leaves
+        object(7.5, 0, 1),  // in
     };
     // Every result must be written, whatever the list held before.
     ObjectsInView inView = {0, 1, 1, 1, 0, 1, 1};

@@ -56,10 +56,10 @@ TEST_F(HudTest, ScorePulseEndsAfterThreeTenthsOfASecond) {
     std::vector<SceneObject> objects;
     at(10.0);
     addScore(100);
-    updateHud(objects, 10.0);   // the pulse starts with the first drawn frame
+    updateHud(objects, 10.0);  // the pulse starts with the first drawn frame
     EXPECT_TRUE(hud().scoreChanged);
     EXPECT_DOUBLE_EQ(hud().scoreChangedAt, 10.0);
-    updateHud(objects, 10.3);   // not more than 0.3 s yet
+    updateHud(objects, 10.3);  // not more than 0.3 s yet
     EXPECT_TRUE(hud().scoreChanged);
     updateHud(objects, 10.31);
     EXPECT_FALSE(hud().scoreChanged);
@@ -74,7 +74,7 @@ TEST_F(HudTest, AnnounceRewardMarksTheRowAndOpensTheMenuAfterTheDelay) {
     announceReward(3, 0.3);
     EXPECT_EQ(hud().rewards[3], 2);
     EXPECT_FALSE(hud().allRewardsEarned);
-    updateHud(objects, 20.3);   // exactly the delay: not yet
+    updateHud(objects, 20.3);  // exactly the delay: not yet
     EXPECT_FALSE(hud().missionMenu);
     EXPECT_TRUE(hud().helpScreen);
     updateHud(objects, 20.31);
@@ -166,8 +166,8 @@ TEST_F(HudTest, HeartMonitorScrollsByTheMonitorSpeed) {
 TEST_F(HudTest, PointersHideFiveSecondsAfterTheLastReveal) {
     std::vector<SceneObject> objects(4);
     for (SceneObject& o : objects) o.visible = true;
-    hud().pointerIndex[0] = 2;   // "lamp"
-    hud().pointerIndex[5] = 3;   // "radio"
+    hud().pointerIndex[0] = 2;  // "lamp"
+    hud().pointerIndex[5] = 3;  // "radio"
     // Every other name is missing from the level (-1): object 0 is left alone.
     hud().lastRevealTime = 100.0;
 

@@ -42,8 +42,14 @@ TEST(Matrix, ProductMatchesHandWorkedValues) {
     Matrix4 other;
     other.m = {2, 0, 1, 0, 0, 1, 0, 3, 1, 0, 0, 0, 0, 2, 0, 1};
     const Case cases[] = {
-        {"translate then scale", translation(1, 2, 3), uniformScale(2), {2, 0, 0, 1, 0, 2, 0, 2, 0, 0, 2, 3, 0, 0, 0, 1}},
-        {"scale then translate", uniformScale(2), translation(1, 2, 3), {2, 0, 0, 2, 0, 2, 0, 4, 0, 0, 2, 6, 0, 0, 0, 1}},
+        {"translate then scale",
+         translation(1, 2, 3),
+         uniformScale(2),
+         {2, 0, 0, 1, 0, 2, 0, 2, 0, 0, 2, 3, 0, 0, 0, 1}},
+        {"scale then translate",
+         uniformScale(2),
+         translation(1, 2, 3),
+         {2, 0, 0, 2, 0, 2, 0, 4, 0, 0, 2, 6, 0, 0, 0, 1}},
         // Row i of `general` times the columns of `other`, worked by hand.
         {"general", general, other, {5, 10, 1, 10, 17, 22, 5, 26, 29, 34, 9, 42, 41, 46, 13, 58}},
         {"identity", identityMatrix(), general, general.m},
@@ -76,9 +82,9 @@ TEST(Matrix, PointTransformUsesAllFourComponents) {
     };
     const Case cases[] = {
         {translation(1, 2, 3), {1, 1, 1, 1}, {2, 3, 4, 1}},
-        {translation(1, 2, 3), {1, 1, 1, 0}, {1, 1, 1, 0}},   // a direction is not moved
+        {translation(1, 2, 3), {1, 1, 1, 0}, {1, 1, 1, 0}},  // a direction is not moved
         {rotationX(90), {0, 1, 0, 1}, {0, 0, 1, 1}},
-        {rotationY(90), {1, 0, 0, 1}, {0, 0, -1, 1}},         // OpenGL's sense: +x turns to -z
+        {rotationY(90), {1, 0, 0, 1}, {0, 0, -1, 1}},  // OpenGL's sense: +x turns to -z
         {multiply(rotationX(90), rotationY(90)), {1, 0, 0, 1}, {0, 1, 0, 1}},
         {uniformScale(0.5f), {2, 4, 6, 1}, {1, 2, 3, 1}},
     };
@@ -103,7 +109,7 @@ TEST(Matrix, CarModelOriginSitsThirteenUnitsBeforeTheEyeAtPitchZero) {
 }
 
 TEST(Matrix, CarModelChainAtDefaultPitchMatchesHandWorkedPoint) {
-    const CameraState camera;   // pitch 15
+    const CameraState camera;  // pitch 15
     const Matrix4 e = chainMatrix(carModelChain(camera, 0.0f));
     const float s = std::sin(15.0f * 3.14159265f / 180.0f), c = std::cos(15.0f * 3.14159265f / 180.0f);
     expectPoint(transformPoint(e, {0, 0, 0, 1}), {-2.4354f, -3.5f - 15 * s, -28 + 15 * c, 1});

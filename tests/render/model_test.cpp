@@ -17,10 +17,10 @@ TEST(BodyTilt, FollowsTheFrontAndRearWheelHeights) {
     const Case cases[] = {
         {"level", 0, 0, 0},
         {"level up high", 12.5f, 12.5f, 0},
-        {"front one unit higher lifts the front", 1, 0, 7.3776f},     // -atan(1 / -7.7232)
+        {"front one unit higher lifts the front", 1, 0, 7.3776f},  // -atan(1 / -7.7232)
         {"rear one unit higher lowers the front", 0, 1, -7.3776f},
         {"five units", 5, 0, 32.9190f},
-        {"ten units are clamped", 10, 0, 46},                       // would be about 52.3
+        {"ten units are clamped", 10, 0, 46},  // would be about 52.3
         {"ten units the other way", 0, 10, -46},
         {"far beyond the clamp", 100, -100, 46},
     };
@@ -64,7 +64,7 @@ TEST(PawTrail, LaterCopiesFadeOut) {
     EXPECT_FLOAT_EQ(fade.diffuse[3], 1.0f / 11);
     EXPECT_FLOAT_EQ(fade.diffuse[0], 0.99f);
     EXPECT_TRUE(fade.setsAmbient && fade.setsDiffuse && fade.setsSpecular && fade.setsShininess);
-    EXPECT_FALSE(fade.setsEmission);   // the emission stays as it was
+    EXPECT_FALSE(fade.setsEmission);  // the emission stays as it was
 }
 
 TEST(Materials, OverridesSetOnlyTheirComponents) {

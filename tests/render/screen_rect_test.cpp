@@ -13,8 +13,8 @@ namespace {
 ScreenBounds frameBounds() {
     const float n = 1.5f, f = 600.0f;
     std::array<float, 16> p{};
-    p[0] = n;                    // 2n / (right - left), with left -1 and right 1
-    p[5] = 2.0f * n / 1.5f;      // 2n / (top - bottom), with -0.75 and 0.75
+    p[0] = n;                // 2n / (right - left), with left -1 and right 1
+    p[5] = 2.0f * n / 1.5f;  // 2n / (top - bottom), with -0.75 and 0.75
     p[10] = -(f + n) / (f - n);
     p[11] = -1.0f;
     p[14] = -2.0f * f * n / (f - n);
@@ -49,9 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         PolygonCase{"square ahead", {{-1, -1, -10}, {1, -1, -10}, {1, 1, -10}, {-1, 1, -10}}, {434, 306, 590, 462}},
         PolygonCase{"behind the camera", {{-1, -1, 5}, {1, -1, 5}, {1, 1, 5}, {-1, 1, 5}}, {0, 0, 0, 0}},
         // Cut at z = -1.5 its ends reach x = +-1 in device coordinates: the whole width.
-        PolygonCase{"strip reaching behind the camera", {{-1, 0, -10}, {1, 0, -10}, {1, 0, 10}, {-1, 0, 10}},
+        PolygonCase{"strip reaching behind the camera",
+                    {{-1, 0, -10}, {1, 0, -10}, {1, 0, 10}, {-1, 0, 10}},
                     {0, 383, 1024, 385}},
-        PolygonCase{"off to the right, cut to the viewport", {{20, -1, -10}, {30, -1, -10}, {30, 1, -10}}, {0, 0, 0, 0}}),
+        PolygonCase{
+            "off to the right, cut to the viewport", {{20, -1, -10}, {30, -1, -10}, {30, 1, -10}}, {0, 0, 0, 0}}),
     [](const testing::TestParamInfo<PolygonCase>& info) {
         std::string name = info.param.what;
         for (char& ch : name)

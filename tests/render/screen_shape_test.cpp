@@ -49,12 +49,9 @@ TEST(ScreenShape, HudScale) {
         float x, y;
     };
     const Case cases[] = {
-        {"4:3 is left alone", 1024, 768, 1.0f, 1.0f},
-        {"4:3, larger, is left alone", 2048, 1536, 1.0f, 1.0f},
-        {"16:9 narrows", 1600, 900, 0.75f, 1.0f},
-        {"21:9 narrows more", 2560, 1080, 0.5625f, 1.0f},
-        {"portrait lowers", 768, 1024, 1.0f, 0.5625f},
-        {"no window yet", 0, 0, 1.0f, 1.0f},
+        {"4:3 is left alone", 1024, 768, 1.0f, 1.0f},  {"4:3, larger, is left alone", 2048, 1536, 1.0f, 1.0f},
+        {"16:9 narrows", 1600, 900, 0.75f, 1.0f},      {"21:9 narrows more", 2560, 1080, 0.5625f, 1.0f},
+        {"portrait lowers", 768, 1024, 1.0f, 0.5625f}, {"no window yet", 0, 0, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +69,7 @@ TEST(ScreenShape, PiecesStayAtTheirAnchor) {
         const char* name;
         HudScale scale;
         HudAnchor anchor;
-        float x, y;            // in the 4:3 layout
+        float x, y;  // in the 4:3 layout
         float placedX, placedY;
     };
     const Case cases[] = {

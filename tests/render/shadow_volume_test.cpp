@@ -78,8 +78,8 @@ TEST(ShadowVolume, LampFacingTrianglesGiveThreeQuadsEach) {
         const char* name;
         TestMesh mesh;
         Vec3 lamp;
-        int facing;        // lamp-facing triangles
-        int silhouette;    // edges left after the shared ones cancel
+        int facing;      // lamp-facing triangles
+        int silhouette;  // edges left after the shared ones cancel
     };
     const Case cases[] = {
         {"cube, lamp straight above", unitCube(), {0.5f, 10, 0.5f}, 2, 4},
@@ -111,7 +111,7 @@ TEST(ShadowVolume, OnlyExactlyReversedQuadsCancel) {
     struct Case {
         const char* name;
         std::vector<ShadowQuad> quads;
-        std::vector<int> kept;   // indices into quads, in order
+        std::vector<int> kept;  // indices into quads, in order
     };
     const Case cases[] = {
         {"a pair around one other", {ab, cd, ba}, {1}},
@@ -122,9 +122,7 @@ TEST(ShadowVolume, OnlyExactlyReversedQuadsCancel) {
         {"corners that are not numbers", {broken, ab, broken}, {0, 1, 2}},
         {"nothing", {}, {}},
     };
-    auto same = [](const ShadowQuad& x, const ShadowQuad& y) {
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    };
+    auto same = [](const ShadowQuad& x, const ShadowQuad& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<ShadowQuad> quads = c.quads;
@@ -136,7 +134,7 @@ TEST(ShadowVolume, OnlyExactlyReversedQuadsCancel) {
 
 TEST(ShadowVolume, QuadsRunFromTheEdgeToItsExtrusionAwayFromTheLamp) {
     TestMesh mesh;
-    mesh.positions = {0, 0, 0, 0, 0, 1, 1, 0, 0};   // facing +y
+    mesh.positions = {0, 0, 0, 0, 0, 1, 1, 0, 0};  // facing +y
     mesh.indices = {0, 1, 2};
     const Vec3 lamp{0, 4, 0};
     std::vector<ShadowQuad> quads;

@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Displaylists deactivated.\n"},
                     KeyLineCase{platform::keyF(8), 2, "Frustum Culling activated.\nFrustum Culling deactivated.\n"},
                     KeyLineCase{platform::keyF(11), 1, "Brightness: 0.65\n"},
-                    KeyLineCase{platform::keyF(10), 1, "Brightness: 0.55\n"},
-                    KeyLineCase{'X', 1, ""}, KeyLineCase{platform::KeyEsc, 1, ""}));
+                    KeyLineCase{platform::keyF(10), 1, "Brightness: 0.55\n"}, KeyLineCase{'X', 1, ""},
+                    KeyLineCase{platform::KeyEsc, 1, ""}));
 
 TEST(Keys, TheFilterKeysReloadTheTexturesAndSayTheNewMode) {
     GameHarness game;

@@ -18,9 +18,7 @@ FixtureMesh& FixtureMesh::ramp(float x0, float x1, float z0, float z1, float yNe
     return *this;
 }
 
-FixtureMesh& FixtureMesh::floor(float x0, float x1, float z0, float z1, float y) {
-    return ramp(x0, x1, z0, z1, y, y);
-}
+FixtureMesh& FixtureMesh::floor(float x0, float x1, float z0, float z1, float y) { return ramp(x0, x1, z0, z1, y, y); }
 
 FixtureMesh& FixtureMesh::underside(float x0, float x1, float z0, float z1, float y) {
     const float a[3] = {x0, y, z0}, b[3] = {x0, y, z1}, c[3] = {x1, y, z1}, d[3] = {x1, y, z0};
@@ -34,8 +32,8 @@ FixtureMesh& FixtureMesh::block(float x0, float x1, float z0, float z1, float to
     return *this;
 }
 
-FixtureMesh& FixtureMesh::floorAround(float x0, float x1, float z0, float z1, float y, float hx0, float hx1,
-                                      float hz0, float hz1) {
+FixtureMesh& FixtureMesh::floorAround(float x0, float x1, float z0, float z1, float y, float hx0, float hx1, float hz0,
+                                      float hz1) {
     floor(x0, x1, z0, hz0, y);    // beyond the hole (smaller z)
     floor(x0, x1, hz1, z1, y);    // before the hole
     floor(x0, hx0, hz0, hz1, y);  // left of it

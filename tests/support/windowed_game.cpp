@@ -24,8 +24,7 @@ const BeforeEntry beforeEntry;
 int runWindowedGame(const std::function<void()>& afterStartUp) {
     startUp();
     afterStartUp();
-    while (runFrame()) {
-    }
+    while (runFrame()) {}
     shutDown();
     return 0;
 }

@@ -24,20 +24,22 @@ struct DeadlineCase {
 
 class FilmDeadline : public testing::TestWithParam<DeadlineCase> {};
 
-TEST_P(FilmDeadline, WaitsAsLongAsTheFilmNeeds) { EXPECT_DOUBLE_EQ(filmDeadline(GetParam().watch), GetParam().expected); }
+TEST_P(FilmDeadline, WaitsAsLongAsTheFilmNeeds) {
+    EXPECT_DOUBLE_EQ(filmDeadline(GetParam().watch), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FilmDeadline,
-    testing::Values(
-        DeadlineCase{"opening", {false, 0, false, 0, 0}, 10.0},
-        DeadlineCase{"opening ignores a length", {false, 0, true, 60, 0}, 10.0},
-        DeadlineCase{"known length", {true, 1.5, true, 4, 3}, 1.5 + 4 + 5},
-        DeadlineCase{"long known length", {true, 2, true, 120, 50}, 2 + 120 + 5},
-        DeadlineCase{"unknown length, still moving", {true, 1.5, false, 0, 31}, 31 + 10},
-        DeadlineCase{"unknown length, stalled since opening", {true, 1.5, false, 0, 1.5}, 1.5 + 10}),
+    testing::Values(DeadlineCase{"opening", {false, 0, false, 0, 0}, 10.0},
+                    DeadlineCase{"opening ignores a length", {false, 0, true, 60, 0}, 10.0},
+                    DeadlineCase{"known length", {true, 1.5, true, 4, 3}, 1.5 + 4 + 5},
+                    DeadlineCase{"long known length", {true, 2, true, 120, 50}, 2 + 120 + 5},
+                    DeadlineCase{"unknown length, still moving", {true, 1.5, false, 0, 31}, 31 + 10},
+                    DeadlineCase{"unknown length, stalled since opening", {true, 1.5, false, 0, 1.5}, 1.5 + 10}),
     [](const testing::TestParamInfo<DeadlineCase>& info) {
         std::string name = info.param.what;
-        for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
 

@@ -53,8 +53,8 @@ TEST_P(CubeGround, GroundUnderTheCubeGivesAWheelHeightInsideIt) {
 
 std::string targetName(const testing::TestParamInfo<int>& info) {
     static const char* names[missionTargetCount] = {
-        "lamp",  "letterH", "letterE", "letterL", "letterP", "spotH2", "laptop",  "lampB",  "phone", "radio", "glass",
-        "tv",    "cup",     "record",  "number1", "number2", "number3", "jump",   "tvJump", "heart", "book"};
+        "lamp", "letterH", "letterE", "letterL", "letterP", "spotH2",  "laptop", "lampB",  "phone", "radio", "glass",
+        "tv",   "cup",     "record",  "number1", "number2", "number3", "jump",   "tvJump", "heart", "book"};
     return names[info.param];
 }
 
@@ -75,8 +75,9 @@ TEST_P(ResetGround, EveryProbeOfTheCarFindsGroundAtAboutTen) {
     const Landing& l = GetParam();
     const double th = l.heading * tuning::pi / 180.0, s = std::sin(th), c = std::cos(th);
     const double f = tuning::wheelForward, r = tuning::wheelRight;
-    const double probes[6][2] = {{f * s, -f * c},         {f * s + r * c, r * s - f * c}, {0, 0}, {r * c, r * s},
-                                 {f * s / 2, -f * c / 2}, {(f * s + 2 * r * c) / 2, (2 * r * s - f * c) / 2}};
+    const double probes[6][2] = {
+        {f * s, -f * c}, {f * s + r * c, r * s - f * c}, {0, 0},
+        {r * c, r * s},  {f * s / 2, -f * c / 2},        {(f * s + 2 * r * c) / 2, (2 * r * s - f * c) / 2}};
     for (const auto& p : probes) {
         const SurfaceSearch g = groundAt(l.x + p[0], l.z + p[1], 10.4 + 0.5);
         EXPECT_TRUE(g.found && g.below > 5.0 && g.below <= 10.4)

@@ -49,7 +49,8 @@ constexpr double stepUp = 1.0;         // the car's climb per probe at a brisk s
 constexpr double dropTolerance = 0.5;  // as the car motion passes
 constexpr double carHeight = 9.0;      // an underside lower than this over the ground shuts the way
 constexpr double heightTolerance = 0.3;
-constexpr double bedrockTop = -48.0;   // the surface deep in the ground that nothing cuts  // a little more than a track's road, laid 0.02 over its body
+constexpr double bedrockTop =
+    -48.0;  // the surface deep in the ground that nothing cuts  // a little more than a track's road, laid 0.02 over its body
 
 // What one step onto a point finds: shut, or open onto ground at `ground`.
 struct Outcome {
@@ -74,7 +75,8 @@ Outcome drawnStep(const Column& column, double level, double slack = 0) {
     if (belowObject < 0) return o;  // nothing drawn under it: a fall out of the room
     for (const Layer& l : column) {
         if (l.low) continue;
-        if ((l.y > below + 0.05 + slack && l.y < below + carHeight - slack) || (!l.up && std::abs(l.y - below) <= 0.05)) {
+        if ((l.y > below + 0.05 + slack && l.y < below + carHeight - slack) ||
+            (!l.up && std::abs(l.y - below) <= 0.05)) {
             o.object = l.object;
             return o;
         }
@@ -116,16 +118,11 @@ TEST(WorldDrawnGround, StepTableCases) {
         double ground;
     };
     const Case cases[] = {
-        {"on the floor", &floor, 0, true, 0},
-        {"into a box", &box, 0, false, 0},
-        {"onto the box's top", &box, 11.5, true, 12},
-        {"under the table", &table, 10, true, 10},
-        {"on the table", &table, 24, true, 24},
-        {"under a low shelf", &lowShelf, 0, false, 0},
-        {"into a tall box", &tallBox, 0, false, 0},
-        {"under a lamp's shade, high above", &highShade, 10, true, 10},
-        {"off the pit's edge", &pit, 0, true, -22},
-        {"into the pit's side", &floor, -22, false, 0},
+        {"on the floor", &floor, 0, true, 0},         {"into a box", &box, 0, false, 0},
+        {"onto the box's top", &box, 11.5, true, 12}, {"under the table", &table, 10, true, 10},
+        {"on the table", &table, 24, true, 24},       {"under a low shelf", &lowShelf, 0, false, 0},
+        {"into a tall box", &tallBox, 0, false, 0},   {"under a lamp's shade, high above", &highShade, 10, true, 10},
+        {"off the pit's edge", &pit, 0, true, -22},   {"into the pit's side", &floor, -22, false, 0},
     };
     for (const Case& c : cases) {
         const Outcome o = drawnStep(*c.column, c.level);
@@ -156,7 +153,8 @@ struct RolledOver {
 };
 const RolledOver rolledOver[] = {
     {"obj_textures/telephone_cord.tga", 0.6, "the telephone's cord, 0.6 thick, lies on the carpet"},
-    {"obj_textures/lamp_switch.tga", 0.8, "the lamp's foot switch, which the car rolls onto to press it, and its cable"},
+    {"obj_textures/lamp_switch.tga", 0.8,
+     "the lamp's foot switch, which the car rolls onto to press it, and its cable"},
 };
 bool rolledOverBy(const std::string& name, double rise) {
     for (const RolledOver& r : rolledOver)
@@ -217,7 +215,8 @@ TEST(WorldDrawnGround, CollisionMatchesTheDrawnRoomWhereverTheCarDrives) {
                 const double tp = ((P.x - A.x) * (B.x - A.x) + (P.z - A.z) * (B.z - A.z)) / len2;
                 const double tq = ((Q.x - A.x) * (B.x - A.x) + (Q.z - A.z) * (B.z - A.z)) / len2;
                 if (t < std::min(tp, tq) - 1e-9 || t > std::max(tp, tq) + 1e-9) continue;
-                const double y = std::abs(tq - tp) < 1e-12 ? std::min(P.y, Q.y) : P.y + (Q.y - P.y) * (t - tp) / (tq - tp);
+                const double y =
+                    std::abs(tq - tp) < 1e-12 ? std::min(P.y, Q.y) : P.y + (Q.y - P.y) * (t - tp) / (tq - tp);
                 const double yy = std::abs(tq - tp) < 1e-12 ? std::max(P.y, Q.y) : y;
                 y0 = std::min(y0, y);
                 y1 = std::max(y1, yy);
@@ -369,22 +368,25 @@ TEST(WorldDrawnGround, CollisionMatchesTheDrawnRoomWhereverTheCarDrives) {
                 seam = true;
                 for (const auto& [ox, oz] : {std::pair{0.01, 0.0}, {-0.01, 0.0}, {0.0, 0.01}, {0.0, -0.01}}) {
                     const Outcome near = collisionStep(set, x + ox, z + oz, p.ground);
-                    const bool nearAgrees = near.open == w.open &&
-                                            (!near.open || std::abs(near.ground - w.ground) < heightTolerance ||
-                                             rolledOverBy(level.name(w.object), w.ground - near.ground));
+                    const bool nearAgrees =
+                        near.open == w.open && (!near.open || std::abs(near.ground - w.ground) < heightTolerance ||
+                                                rolledOverBy(level.name(w.object), w.ground - near.ground));
                     seam = seam && nearAgrees;
                 }
                 if (seam) ++seams;
             }
             if (!agree && !seam) {
                 std::string what;
-                if (!c.open && w.open) what = "the car stops where the way is open to the eye, over ";
-                else if (c.open && !w.open) what = "the car passes into ";
-                else what = "the car's ground is not where the drawn ground is, on ";
+                if (!c.open && w.open)
+                    what = "the car stops where the way is open to the eye, over ";
+                else if (c.open && !w.open)
+                    what = "the car passes into ";
+                else
+                    what = "the car's ground is not where the drawn ground is, on ";
                 const std::string name = w.object >= 0 ? level.name(w.object) : "nothing drawn";
                 if (std::getenv("DRAWN_GROUND_TRACE")) {
-                    std::cout << what << name << " at (" << x << ", " << z << ") from ground " << p.ground
-                              << " at (" << g.x(p.i) << ", " << g.z(p.k) << "):";
+                    std::cout << what << name << " at (" << x << ", " << z << ") from ground " << p.ground << " at ("
+                              << g.x(p.i) << ", " << g.z(p.k) << "):";
                     for (const Layer& l : column)
                         std::cout << " " << (l.up ? "top " : "under ") << l.y << " " << level.name(l.object);
                     if (sides != g.sides[side].end())
@@ -407,8 +409,10 @@ TEST(WorldDrawnGround, CollisionMatchesTheDrawnRoomWhereverTheCarDrives) {
     EXPECT_LT(seams, 20) << "hairline seams are rare";
     for (const auto& [what, f] : faults)
         ADD_FAILURE() << what << ": " << f.count << " steps, one from ground " << f.level << " to (" << f.x << ", "
-                      << f.z << "): collision " << (f.collision.open ? "open onto " + std::to_string(f.collision.ground) : std::string("shut"))
-                      << ", drawn " << (f.drawn.open ? "open onto " + std::to_string(f.drawn.ground) : std::string("shut"));
+                      << f.z << "): collision "
+                      << (f.collision.open ? "open onto " + std::to_string(f.collision.ground) : std::string("shut"))
+                      << ", drawn "
+                      << (f.drawn.open ? "open onto " + std::to_string(f.drawn.ground) : std::string("shut"));
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ TEST(WorldGlassWay, EveryGlassTipsOffTheEdgeWithoutMeetingAnything) {
                 fell = set.fallTiltX != 0 || set.fallTiltZ != 0;
             }
             if (met) continue;
-            EXPECT_FALSE(set.pushBoxes[g].active) << "glass " << g << " at heading " << heading << " never leaves the podium";
+            EXPECT_FALSE(set.pushBoxes[g].active)
+                << "glass " << g << " at heading " << heading << " never leaves the podium";
             EXPECT_TRUE(fell) << "glass " << g << " at heading " << heading << " is switched off without falling";
         }
 }

@@ -19,7 +19,8 @@ bool isPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 std::vector<std::string> filesEndingIn(const std::string& folder, const std::string& ending) {
     std::vector<std::string> out;
     for (const std::string& f : filesBelow(folder))
-        if (f.size() > ending.size() && f.compare(f.size() - ending.size(), ending.size(), ending) == 0) out.push_back(f);
+        if (f.size() > ending.size() && f.compare(f.size() - ending.size(), ending.size(), ending) == 0)
+            out.push_back(f);
     return out;
 }
 
@@ -94,7 +95,8 @@ TEST(WorldMeshes, TheShadowCasterIsClosedAndWoundOutwards) {
         const float* a = &c.positions[3 * c.triangles[i]];
         const float* b = &c.positions[3 * c.triangles[i + 1]];
         const float* d = &c.positions[3 * c.triangles[i + 2]];
-        volume += a[0] * (b[1] * d[2] - b[2] * d[1]) - a[1] * (b[0] * d[2] - b[2] * d[0]) + a[2] * (b[0] * d[1] - b[1] * d[0]);
+        volume += a[0] * (b[1] * d[2] - b[2] * d[1]) - a[1] * (b[0] * d[2] - b[2] * d[0]) +
+                  a[2] * (b[0] * d[1] - b[1] * d[0]);
     }
     EXPECT_GT(volume, 0);
 }

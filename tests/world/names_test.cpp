@@ -31,7 +31,7 @@ struct Area {
 struct Expected {
     const char* name;  // texture name, relative to models/
     int count;
-    Area where;        // where the object's middle (position plus its model's middle) lies
+    Area where;  // where the object's middle (position plus its model's middle) lies
 };
 
 const Expected expectedObjects[] = {
@@ -87,9 +87,9 @@ const std::pair<const char*, Area> expectedPointers[] = {
 // Every file the game opens by a fixed name, relative to the data folder.
 std::vector<std::string> filesTheGameOpens() {
     std::vector<std::string> files = {
-        names::levelFile,     names::beetleBody,         names::beetleWheel, names::beetleGlass,
+        names::levelFile,          names::beetleBody,      names::beetleWheel,   names::beetleGlass,
         names::beetleShadowCaster, names::beetleWhiteBody, names::beetleRedBody, names::beetleGlassTexture,
-        names::clawMesh,      names::loadingPicture,     names::introFilm,
+        names::clawMesh,           names::loadingPicture,  names::introFilm,
     };
     auto add = [&files](const auto& list) { files.insert(files.end(), list.begin(), list.end()); };
     add(names::beetleWheelTextures);
@@ -120,7 +120,8 @@ bool inside(const Area& a, double x, double z) { return x > a.x0 && x < a.x1 && 
 
 // The middle of an object in the room: its position plus its model's middle, turned.
 void middleOf(const SceneObject& o, double& x, double& z) {
-    const double mx = (o.mesh.boundsMin[0] + o.mesh.boundsMax[0]) / 2, mz = (o.mesh.boundsMin[2] + o.mesh.boundsMax[2]) / 2;
+    const double mx = (o.mesh.boundsMin[0] + o.mesh.boundsMax[0]) / 2,
+                 mz = (o.mesh.boundsMin[2] + o.mesh.boundsMax[2]) / 2;
     const double a = o.rotationY * 3.141592653589793 / 180;
     x = o.position[0] + (mx * std::cos(a) + mz * std::sin(a)) * o.scale;
     z = o.position[2] + (-mx * std::sin(a) + mz * std::cos(a)) * o.scale;

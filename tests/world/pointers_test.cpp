@@ -58,8 +58,10 @@ bool reaches(const Sweep& s, const std::array<V3, 3>& triangle) {
         const double ex = b.x - a.x, ez = b.z - a.z;
         const double cross = ex * (s.z - a.z) - ez * (s.x - a.x);
         if (std::abs(cross) > 1e-12) {
-            if (sign == 0) sign = cross;
-            else if ((cross > 0) != (sign > 0)) inside = false;
+            if (sign == 0)
+                sign = cross;
+            else if ((cross > 0) != (sign > 0))
+                inside = false;
         }
         const double length2 = ex * ex + ez * ez;
         const double t = length2 > 0 ? std::clamp(((s.x - a.x) * ex + (s.z - a.z) * ez) / length2, 0.0, 1.0) : 0.0;
@@ -111,8 +113,8 @@ TEST(Pointers, EachIsLargeAndClearOfTheRoom) {
         // Seen across the room: a glass is 9 units tall, the room some 300 long.
         EXPECT_GE(high - low, 15.0) << o.pointerName << " is too small to see from afar";
         EXPECT_GE(radius, 3.5) << o.pointerName << " is too narrow to see from afar";
-        sweeps.push_back({o.pointerName, {o.position[0], o.position[2], radius, o.position[1] + low,
-                                          o.position[1] + high}});
+        sweeps.push_back(
+            {o.pointerName, {o.position[0], o.position[2], radius, o.position[1] + low, o.position[1] + high}});
     }
     for (const char* name : pointerNames) EXPECT_EQ(seen[name], 1) << "pointer " << name;
 

@@ -69,14 +69,14 @@ TEST_P(RadioRampEdge, ClimbsOntoTheShelf) {
     EXPECT_NEAR(car.x, start.x + drift, 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    World, RadioRampEdge,
-    testing::Values(EdgeCase{"left_edge_at_30fps", leftEdge, 0, 30}, EdgeCase{"left_edge_at_60fps", leftEdge, 0, 60},
-                    EdgeCase{"right_edge_at_30fps", rightEdge, 0, 30},
-                    EdgeCase{"right_edge_at_60fps", rightEdge, 0, 60},
-                    EdgeCase{"over_the_left_edge_at_30fps", leftEdge, 356, 30},
-                    EdgeCase{"over_the_right_edge_at_30fps", rightEdge, 4, 30},
-                    EdgeCase{"middle_at_30fps", (leftEdge + rightEdge) / 2, 0, 30}),
-    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(World, RadioRampEdge,
+                         testing::Values(EdgeCase{"left_edge_at_30fps", leftEdge, 0, 30},
+                                         EdgeCase{"left_edge_at_60fps", leftEdge, 0, 60},
+                                         EdgeCase{"right_edge_at_30fps", rightEdge, 0, 30},
+                                         EdgeCase{"right_edge_at_60fps", rightEdge, 0, 60},
+                                         EdgeCase{"over_the_left_edge_at_30fps", leftEdge, 356, 30},
+                                         EdgeCase{"over_the_right_edge_at_30fps", rightEdge, 4, 30},
+                                         EdgeCase{"middle_at_30fps", (leftEdge + rightEdge) / 2, 0, 30}),
+                         [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,8 +14,8 @@
 
 struct RouteOutcome {
     bool done = false;
-    double time = 0;          // game time when the goal was met (or the limit)
-    std::string report;       // where the car got to, for failure messages
+    double time = 0;     // game time when the goal was met (or the limit)
+    std::string report;  // where the car got to, for failure messages
     double x = 0, z = 0, heading = 0, wheel = 0;
     int speed = 0;
 };

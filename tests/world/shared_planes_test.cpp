@@ -163,7 +163,7 @@ TEST(WorldSurfaces, EverySurfaceHasItsPlaneToItself) {
         if (names != std::pair<std::string, std::string>{"obj_textures/cup_1br_CompleteMap.tga",
                                                          "obj_textures/cup_1_broken_CompleteMap.tga"})
             ADD_FAILURE() << names.first << " and " << names.second << " share " << overlap
-                      << " square units of one plane, facing the same way";
+                          << " square units of one plane, facing the same way";
 }
 
 TEST(WorldSurfaces, ClipTableCases) {

@@ -99,10 +99,10 @@ TEST(WorldCrossings, BoxTableCases) {
 // only what stands out of them; the part inside is in the solid, where no
 // camera outside the solids looks.
 bool isShell(const std::string& name) {
-    for (const char* shell : {"obj_textures/room_floor.tga", "obj_textures/room_floor_sides.tga",
-                              "obj_textures/room_podium.tga", "obj_textures/room_podium_sides.tga",
-                              "obj_textures/room_pit.tga", "obj_textures/room_pit_sides.tga",
-                              "obj_textures/room_walls.tga"})
+    for (const char* shell :
+         {"obj_textures/room_floor.tga", "obj_textures/room_floor_sides.tga", "obj_textures/room_podium.tga",
+          "obj_textures/room_podium_sides.tga", "obj_textures/room_pit.tga", "obj_textures/room_pit_sides.tga",
+          "obj_textures/room_walls.tga"})
         if (name == shell) return true;
     return false;
 }

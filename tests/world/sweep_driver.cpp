@@ -168,7 +168,7 @@ Centre carCentre(const CarState& car, double x, double z, double heading) {
 struct FallWatch {
     std::array<double, 4> previous{};  // each wheel's ground point last frame
     bool havePrevious = false;
-    double insideSince = -1;           // when the body's centre went into a solid
+    double insideSince = -1;  // when the body's centre went into a solid
     int fallOutResets = 0;
     // The world behind the television has no walls: its road's edges are
     // holes, and the game's fall-out rule puts a car that drops off back.
@@ -307,7 +307,8 @@ std::string areaName(double x, double z, double ground, bool sloped) {
     using namespace layout;
     if (z < roomBack) return "TV world";
     if (sloped) {
-        if (inRect(x, z, -50, climbFootX + 2, climbZ0 - 25, climbZ1 + 2) && ground > podiumY + 0.5) return "climb track";
+        if (inRect(x, z, -50, climbFootX + 2, climbZ0 - 25, climbZ1 + 2) && ground > podiumY + 0.5)
+            return "climb track";
         if (inRect(x, z, pitRampX0, pitRampX1, pitRampZ0, pitZ1)) return "pit ramp";
         if (inRect(x, z, deepRampX0, deepRampX1, deepRampZ0, deepZ0)) return "deep ramp";
         if (inRect(x, z, podiumFrontEdgeX, rampAX1, rampAZ0, rampAZ1)) return "podium front ramp";
@@ -500,10 +501,10 @@ DriveOutcome drive(const std::string& dataFolder, const DriveSpec& spec) {
     const CarState& car = game->car();
     auto where = [&](int frame) {
         std::ostringstream s;
-        s << "seed " << spec.seed << ", " << spec.profile.name << " frames per second, start " << describePlace(spec.place)
-          << "; at frame " << frame << " (" << game->now() << " s) the car is at (" << car.x << ", " << car.z
-          << ") heading " << car.heading << ", wheel heights " << car.wheelHeights[0] << " / " << car.wheelHeights[2]
-          << ", speed " << car.speed;
+        s << "seed " << spec.seed << ", " << spec.profile.name << " frames per second, start "
+          << describePlace(spec.place) << "; at frame " << frame << " (" << game->now() << " s) the car is at ("
+          << car.x << ", " << car.z << ") heading " << car.heading << ", wheel heights " << car.wheelHeights[0] << " / "
+          << car.wheelHeights[2] << ", speed " << car.speed;
         return s.str();
     };
 
@@ -568,8 +569,10 @@ DriveOutcome drive(const std::string& dataFolder, const DriveSpec& spec) {
         outcome.trapZ = trapZ;
         outcome.trapHeading = trapHeading;
         outcome.trapGround = trapGround;
-        outcome.report = "trap: W or S held for 3 s moved the car less than 1.5 units, and backing out and driving "
-                         "out steering each way for 10 s did not free it; " + heldAt;
+        outcome.report =
+            "trap: W or S held for 3 s moved the car less than 1.5 units, and backing out and driving "
+            "out steering each way for 10 s did not free it; " +
+            heldAt;
         break;
     }
     outcome.frames = game->framesRun();

@@ -27,8 +27,8 @@ namespace sweep {
 // and the surface under it, and what part of the room that is.
 struct Place {
     double x = 0, z = 0, heading = 0;
-    double ground = 0;   // the surface under the rear-left wheel
-    std::string area;    // "floor", "pit", "ramp or track", "bookcase top", ...
+    double ground = 0;  // the surface under the rear-left wheel
+    std::string area;   // "floor", "pit", "ramp or track", "bookcase top", ...
 };
 
 // The kinds of start place the sweep spreads its drives over, so small areas
@@ -69,12 +69,12 @@ enum class Finding { None, Fall, Trap };
 
 struct DriveOutcome {
     Finding finding = Finding::None;
-    std::string report;   // seed, place, heading, frame, what happened
+    std::string report;  // seed, place, heading, frame, what happened
     int frames = 0;
     int frameOfFinding = -1;
     // Where a trap held the car (its reference point and heading then).
     double trapX = 0, trapZ = 0, trapHeading = 0, trapGround = 0;
-    int holdsEscaped = 0;  // holds the way out freed the car from
+    int holdsEscaped = 0;     // holds the way out freed the car from
     bool underFloor = false;  // the fall took the car under a floor
     bool skipped = false;     // the place touched a glass: no drive
 };

@@ -79,9 +79,9 @@ Tally sweepProfile(const FrameProfile& profile, int defaultDrives) {
     close(devnull);
     const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
     std::cout << "sweep " << profile.name << " frames per second: " << t.drives << " drives, " << t.frames
-              << " frames, " << t.traps << " traps, " << t.falls << " falls (" << t.underFloor
-              << " under a floor), " << t.holdsEscaped << " holds the way out freed, " << t.skipped
-              << " places by a glass skipped, " << cpu << " CPU s" << std::endl;
+              << " frames, " << t.traps << " traps, " << t.falls << " falls (" << t.underFloor << " under a floor), "
+              << t.holdsEscaped << " holds the way out freed, " << t.skipped << " places by a glass skipped, " << cpu
+              << " CPU s" << std::endl;
     EXPECT_GE(t.drives, drives * 8 / 10) << "too few start places found";
     return t;
 }

@@ -87,37 +87,40 @@ int main(int argc, char** argv) {
     for (const Spot& straight : chosen)
         for (double turn : {-40.0, 0.0, 40.0})
             for (int zoom : {-400, 0}) {
-        if (turn == 0 && zoom == 0) continue;
-        if (argc > 4 && (turn != 0 || zoom != -400)) continue;
-        const Spot spot{straight.name, straight.x, straight.z, std::fmod(straight.heading + turn + 360.0, 360.0)};
-        ++index;
-        hud().missionMenu = false;
-        placeCar(spot);
-        for (int i = 0; i < 4; ++i) {
-            gameState().camera.zoom = framed ? framedZoom : zoom;  // held, as a held key keeps it drawn back
-            if (framed) gameState().camera.pitch = pitch;
-            if (!runFrame()) return 2;
-        }
-        const WindowSettings& window = gameState().window;
-        const int w = window.width, h = window.height;
-        std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        long clear = 0;
-        for (size_t p = 0; p < pixels.size(); p += 3) clear += isClearColour(&pixels[p]);
-        const double share = static_cast<double>(clear) / (static_cast<double>(w) * h);
-        const CarState& car = gameState().car;
-        const bool ok = share < 0.002;
-        failures += !ok;
-        std::cout << (ok ? "ok   " : "FAIL ") << spot.name << ", heading " << spot.heading << (zoom ? ", camera drawn back" : "") << ": clear colour on " << share * 100 << " % of the frame"
-                  << " (car at " << car.x << ", " << car.y << ", " << car.z << ")" << std::endl;
-        if (!folder.empty()) {
-            char name[64];
-            std::snprintf(name, sizeof name, "/wall_view_%03d.png", index);
-            stbi_flip_vertically_on_write(1);
-            stbi_write_png((folder + name).c_str(), w, h, 3, pixels.data(), w * 3);
-            }
+                if (turn == 0 && zoom == 0) continue;
+                if (argc > 4 && (turn != 0 || zoom != -400)) continue;
+                const Spot spot{straight.name, straight.x, straight.z,
+                                std::fmod(straight.heading + turn + 360.0, 360.0)};
+                ++index;
+                hud().missionMenu = false;
+                placeCar(spot);
+                for (int i = 0; i < 4; ++i) {
+                    gameState().camera.zoom = framed ? framedZoom : zoom;  // held, as a held key keeps it drawn back
+                    if (framed) gameState().camera.pitch = pitch;
+                    if (!runFrame()) return 2;
+                }
+                const WindowSettings& window = gameState().window;
+                const int w = window.width, h = window.height;
+                std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 3);
+                glPixelStorei(GL_PACK_ALIGNMENT, 1);
+                glReadBuffer(GL_BACK);
+                glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+                long clear = 0;
+                for (size_t p = 0; p < pixels.size(); p += 3) clear += isClearColour(&pixels[p]);
+                const double share = static_cast<double>(clear) / (static_cast<double>(w) * h);
+                const CarState& car = gameState().car;
+                const bool ok = share < 0.002;
+                failures += !ok;
+                std::cout << (ok ? "ok   " : "FAIL ") << spot.name << ", heading " << spot.heading
+                          << (zoom ? ", camera drawn back" : "") << ": clear colour on " << share * 100
+                          << " % of the frame"
+                          << " (car at " << car.x << ", " << car.y << ", " << car.z << ")" << std::endl;
+                if (!folder.empty()) {
+                    char name[64];
+                    std::snprintf(name, sizeof name, "/wall_view_%03d.png", index);
+                    stbi_flip_vertically_on_write(1);
+                    stbi_write_png((folder + name).c_str(), w, h, 3, pixels.data(), w * 3);
+                }
             }
     shutDown();
     return failures ? 1 : 0;

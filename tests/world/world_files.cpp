@@ -46,8 +46,10 @@ ObjCounts readObj(const std::string& path) {
             if (!ok || a < 1 || a > c.v || (c.vt > 0 && (a != b || a != d || b > c.vt || d > c.vn))) ++c.badCorners;
             corners.push_back(a - 1);
         }
-        if (corners.size() != 3) ++c.nonTriangles;
-        else c.triangles.insert(c.triangles.end(), corners.begin(), corners.end());
+        if (corners.size() != 3)
+            ++c.nonTriangles;
+        else
+            c.triangles.insert(c.triangles.end(), corners.begin(), corners.end());
     }
     return c;
 }

@@ -50,13 +50,15 @@ Color heightColour(double y) {
         double y;
         Color c;
     };
-    const Stop stops[] = {{-50, rgb(20, 30, 70)},    {-40, rgb(40, 70, 150)},  {-22, rgb(80, 130, 210)},
-                          {0, rgb(215, 180, 125)},   {10, rgb(205, 90, 80)},   {12.5, rgb(220, 140, 70)},
-                          {22, rgb(230, 200, 80)},   {32, rgb(150, 200, 90)},  {50, rgb(90, 190, 170)},
+    const Stop stops[] = {{-50, rgb(20, 30, 70)},  {-40, rgb(40, 70, 150)}, {-22, rgb(80, 130, 210)},
+                          {0, rgb(215, 180, 125)}, {10, rgb(205, 90, 80)},  {12.5, rgb(220, 140, 70)},
+                          {22, rgb(230, 200, 80)}, {32, rgb(150, 200, 90)}, {50, rgb(90, 190, 170)},
                           {70, rgb(245, 245, 245)}};
     if (y <= stops[0].y) return stops[0].c;
     for (size_t i = 1; i < std::size(stops); ++i)
-        if (y <= stops[i].y) return mix(stops[i - 1].c, stops[i].c, static_cast<float>((y - stops[i - 1].y) / (stops[i].y - stops[i - 1].y)));
+        if (y <= stops[i].y)
+            return mix(stops[i - 1].c, stops[i].c,
+                       static_cast<float>((y - stops[i - 1].y) / (stops[i].y - stops[i - 1].y)));
     return stops[std::size(stops) - 1].c;
 }
 
@@ -134,8 +136,8 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         double x, z;
-    } regions[] = {{"part1_easier", -78, 27}, {"part2", -78, -113}, {"part3", 28, -175},        {"part4", 115, -175},
-                   {"part5", 169, 27},       {"part6", 28, 27},    {"raum_collision_2", 28, -265}};
+    } regions[] = {{"part1_easier", -78, 27}, {"part2", -78, -113}, {"part3", 28, -175},           {"part4", 115, -175},
+                   {"part5", 169, 27},        {"part6", 28, 27},    {"raum_collision_2", 28, -265}};
     for (const auto& r : regions) {
         const MapPoint p = toMap(r.x, r.z);
         drawText(map, r.name, p.x + 2, p.y + 14, regionText);
@@ -192,8 +194,9 @@ int main(int argc, char** argv) {
         drawText(map, std::to_string(static_cast<int>(y)), lx + 26, ly + 14, legend);
         lx += 62;
     }
-    drawText(map, "red squares: trigger cubes (mission table index); coloured lines: the task routes (route number at "
-                  "the start); black rings: start and teleport landings",
+    drawText(map,
+             "red squares: trigger cubes (mission table index); coloured lines: the task routes (route number at "
+             "the start); black rings: start and teleport landings",
              margin, ly + 40, labelStyle(12, rgb(40, 40, 50)));
 
     if (!stbi_write_png(argv[2], map.width, map.height, 4, map.pixels.data(), map.width * 4)) {

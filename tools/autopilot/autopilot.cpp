@@ -67,7 +67,8 @@ bool fastCupPossible(double frameFactor, double framesPerSecond) {
     // several frames pass between two input steps.
     const double framesPerStep = std::max(1.0, framesPerSecond * tuning::inputStepInterval);
     double distance = 0;
-    for (int v = cupRollIn; v < cupHitSpeed; v += 20) distance += v * tuning::speedToDistance / frameFactor * framesPerStep;
+    for (int v = cupRollIn; v < cupHitSpeed; v += 20)
+        distance += v * tuning::speedToDistance / frameFactor * framesPerStep;
     return distance <= cupRunUp;
 }
 
@@ -77,7 +78,8 @@ namespace {
 double recentFrameRate(const Autopilot& pilot) {
     if (pilot.frameTimes.size() < 2) return gameState().timing.targetFrameRate;
     std::vector<double> lengths;
-    for (size_t k = 1; k < pilot.frameTimes.size(); ++k) lengths.push_back(pilot.frameTimes[k] - pilot.frameTimes[k - 1]);
+    for (size_t k = 1; k < pilot.frameTimes.size(); ++k)
+        lengths.push_back(pilot.frameTimes[k] - pilot.frameTimes[k - 1]);
     std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
     const double median = lengths[lengths.size() / 2];
     return median > 0 ? 1.0 / median : gameState().timing.targetFrameRate;
@@ -236,11 +238,15 @@ PilotKeys backOutKeys(const Autopilot& pilot, const CarState& car, double now) {
     const WiggleMove& m = wiggle[move];
     PilotKeys keys;
     if (m.back) {
-        if (car.speed > 60) keys.brake = true;
-        else keys.back = car.speed > -250;
+        if (car.speed > 60)
+            keys.brake = true;
+        else
+            keys.back = car.speed > -250;
     } else {
-        if (car.speed < -60) keys.brake = true;
-        else keys.forward = car.speed < 250;
+        if (car.speed < -60)
+            keys.brake = true;
+        else
+            keys.forward = car.speed < 250;
     }
     (m.left ? keys.left : keys.right) = true;
     return keys;
@@ -261,8 +267,8 @@ bool farFromStart(const routes::Route& route, const CarState& car) {
 
 void giveUp(Autopilot& pilot, const std::string& why) {
     pilot.gaveUp = true;
-    pilot.failure = std::string(routes::table[pilot.route].name) + ": " + why + "; " +
-                    describeCar(gameState().car, pilot.follower);
+    pilot.failure =
+        std::string(routes::table[pilot.route].name) + ": " + why + "; " + describeCar(gameState().car, pilot.follower);
 }
 
 // Something went wrong on the route: back out and try again, then find the
@@ -280,19 +286,23 @@ void recover(Autopilot& pilot, double now, const std::string& reason, bool misha
     // the approach has failed, the way back is next.
     // Wheels down in the rock under the room: the car is inside something
     // it cannot drive out of (a missed jump ends there). A player presses Z.
-    const bool inside = std::min(car.wheelHeights[FrontRight], car.wheelHeights[RearRight]) <
-                        lowestSurface + tuning::probeOffset;
+    const bool inside =
+        std::min(car.wheelHeights[FrontRight], car.wheelHeights[RearRight]) < lowestSurface + tuning::probeOffset;
     // The third try after the approach and the way back have both failed
     // starts over from the start too: the car may hang on an edge it cannot
     // wiggle off.
     const bool reset = !mishap && (inside || pilot.tries == 3);
     const bool wayBack = mishap || reset || pilot.tries % 2 == 0;
     pilot.resetDue = reset;
-    pilot.recoveries.push_back({route.name, reason, pilot.resetDue ? "reset and way back" : wayBack ? "way back" : "back out",
+    pilot.recoveries.push_back({route.name, reason,
+                                pilot.resetDue ? "reset and way back"
+                                : wayBack      ? "way back"
+                                               : "back out",
                                 now, car.x, car.z});
     static const bool trace = std::getenv("AUTOPILOT_TRACE") != nullptr;
-    if (trace) std::cerr << now << " recovery: " << route.name << ": " << reason << " -> "
-                         << pilot.recoveries.back().action << '\n';
+    if (trace)
+        std::cerr << now << " recovery: " << route.name << ": " << reason << " -> " << pilot.recoveries.back().action
+                  << '\n';
     pilot.mode = PilotMode::BackOut;
     pilot.backOutMoveTime = wiggleMoveTime * slowdown(pilot);
     pilot.backOutUntil = now + (mishap || pilot.resetDue ? 0 : pilot.backOutMoveTime * std::size(wiggle));
@@ -396,9 +406,9 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
         return keys;
     }
     // Waiting before a route: it starts (and its time limit counts) when the wait ends.
-    if (!pilot.underway && (g.timing.calibrating ||
-                            (pilot.route == pilot.waitBeforeRoute && g.clock.gameTime < pilot.waitUntilGameTime) ||
-                            (needsCalm(route) && pawDueWithin(g.paw, now, calmNeeded)))) {
+    if (!pilot.underway &&
+        (g.timing.calibrating || (pilot.route == pilot.waitBeforeRoute && g.clock.gameTime < pilot.waitUntilGameTime) ||
+         (needsCalm(route) && pawDueWithin(g.paw, now, calmNeeded)))) {
         const bool remeasured = pilot.remeasured;
         beginRoute(pilot, now);
         pilot.remeasured = remeasured;
@@ -411,7 +421,8 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
     if (!pilot.startChecked) {
         pilot.startChecked = true;
         if (pilot.recover && !route.start.reset && farFromStart(route, g.car) && planWayBack(pilot, now))
-            pilot.recoveries.push_back({route.name, "the car is not where the route starts", "way back", now, g.car.x, g.car.z});
+            pilot.recoveries.push_back(
+                {route.name, "the car is not where the route starts", "way back", now, g.car.x, g.car.z});
     }
 
     const bool inCloseUp = g.camera.closeUp || missionState().radioMode || missionState().recordMode;
@@ -419,8 +430,8 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
         recover(pilot, now, "the car was put elsewhere", true);
     } else if (pilot.mode == PilotMode::Route && !inCloseUp) {
         if (now > pilot.attemptStart + route.timeLimit * slowdown(pilot)) {
-            recover(pilot, now,
-                    "no goal after " + std::to_string(static_cast<int>(now - pilot.attemptStart)) + " s", false);
+            recover(pilot, now, "no goal after " + std::to_string(static_cast<int>(now - pilot.attemptStart)) + " s",
+                    false);
         } else if (pilot.recover && stalled(pilot, now)) {
             recover(pilot, now, "no progress for " + std::to_string(static_cast<int>(now - pilot.lastProgress)) + " s",
                     false);
@@ -436,8 +447,10 @@ PilotKeys decideKeys(Autopilot& pilot, double now) {
         return keys;
     }
     if (pilot.mode == PilotMode::BackOut) {
-        if (backOutDone(pilot, g.car, now)) endBackOut(pilot, now);
-        else keys = backOutKeys(pilot, g.car, now);
+        if (backOutDone(pilot, g.car, now))
+            endBackOut(pilot, now);
+        else
+            keys = backOutKeys(pilot, g.car, now);
     }
     if (pilot.mode == PilotMode::Route && !fixtureKeys(keys)) keys = steer(pilot.follower, g.car, now);
     // The paw coming down: the back key makes it slide aside and miss.

@@ -72,8 +72,8 @@ struct Autopilot {
     double backOutMoveTime = 1;
     double backOutFromX = 0, backOutFromZ = 0;
     bool travelAfterBackOut = false;
-    bool resetDue = false;      // Z is to be tapped this frame
-    bool resetTapped = false;   // Z was tapped: the car's jump to the start is no mishap
+    bool resetDue = false;     // Z is to be tapped this frame
+    bool resetTapped = false;  // Z was tapped: the car's jump to the start is no mishap
     // Progress on the way to the waypoint aimed at.
     double bestDistance = 1e9;
     size_t progressWaypoint = static_cast<size_t>(-1);
@@ -93,7 +93,8 @@ struct Autopilot {
     bool started = false;
     bool underway = false;  // the current route has begun (no more waiting before it)
     bool startChecked = false;
-    bool remeasured = false;    // F8 was tapped before this route  // the car's place at the route's start has been looked at
+    bool remeasured =
+        false;  // F8 was tapped before this route  // the car's place at the route's start has been looked at
     // A player taking their time: before route `waitBeforeRoute` the car
     // stands still until the game clock reads `waitUntilGameTime`.
     size_t waitBeforeRoute = static_cast<size_t>(-1);

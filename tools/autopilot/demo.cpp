@@ -21,8 +21,8 @@
 namespace {
 
 // Names of the mission menu's reward rows 1..9.
-constexpr std::array<const char*, 10> rewardNames = {
-    "", "lamp", "phone-numbers", "radio", "book", "help", "glass", "television", "cup", "record"};
+constexpr std::array<const char*, 10> rewardNames = {"",     "lamp",  "phone-numbers", "radio", "book",
+                                                     "help", "glass", "television",    "cup",   "record"};
 
 // What each end screen means.
 constexpr std::array<const char*, 5> endScreenNames = {"", "a fast win", "a win", "a slow win", "time is up"};
@@ -147,8 +147,10 @@ void watchFrame() {
                   << " recoveries" << std::endl;
         d.pending.push_back({now + afterEndScreen, "end-screen"});
     }
-    if (openTasks(h) == 1 && h.endScreen == 0) readFrame(d.previousFrame, d.previousWidth, d.previousHeight);
-    else d.previousFrame.clear();
+    if (openTasks(h) == 1 && h.endScreen == 0)
+        readFrame(d.previousFrame, d.previousWidth, d.previousHeight);
+    else
+        d.previousFrame.clear();
     if (d.pilot.gaveUp && !d.finished) {
         std::cout << "demo: the autopilot gave up: " << d.pilot.failure << std::endl;
         d.pending.push_back({now, "gave-up"});

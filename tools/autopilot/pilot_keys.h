@@ -7,12 +7,12 @@
 #include <array>
 
 struct PilotKeys {
-    bool forward = false;  // W
-    bool back = false;     // S
-    bool left = false;     // A
-    bool right = false;    // D
-    bool brake = false;    // space
-    bool reset = false;    // Z, tapped once
+    bool forward = false;    // W
+    bool back = false;       // S
+    bool left = false;       // A
+    bool right = false;      // D
+    bool brake = false;      // space
+    bool reset = false;      // Z, tapped once
     bool remeasure = false;  // F8, tapped once
 };
 

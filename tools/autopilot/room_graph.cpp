@@ -27,7 +27,8 @@ constexpr double lowestLevel = -41;
 
 // Routes whose legs are flights or teleports, not ways across the room.
 bool flightRoute(const routes::Route& route) {
-    return route.goal == routes::Goal::TvJump || route.goal == routes::Goal::Heart || route.goal == routes::Goal::JumpBoost;
+    return route.goal == routes::Goal::TvJump || route.goal == routes::Goal::Heart ||
+           route.goal == routes::Goal::JumpBoost;
 }
 
 double surfaceUnder(double x, double z, double limit, double* above = nullptr) {
@@ -38,9 +39,7 @@ double surfaceUnder(double x, double z, double limit, double* above = nullptr) {
 
 }  // namespace
 
-bool harmlessCube(int target) {
-    return target == target::phone || target == target::laptop || target == target::glass;
-}
+bool harmlessCube(int target) { return target == target::phone || target == target::laptop || target == target::glass; }
 
 bool inForbiddenCube(double x, double z, double level) {
     const MissionTable& table = missionTable();

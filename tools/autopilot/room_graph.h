@@ -21,17 +21,17 @@
 namespace roomgraph {
 
 struct Node {
-    double x, z;     // where the front axle's midpoint aims
-    double level;    // the surface there (the car's wheels stand 10 below it)
-    size_t route;    // the route and waypoint it comes from
+    double x, z;   // where the front axle's midpoint aims
+    double level;  // the surface there (the car's wheels stand 10 below it)
+    size_t route;  // the route and waypoint it comes from
     size_t waypoint;
 };
 
 struct Link {
     size_t from, to;
-    int speed;        // the speed to hold on the way (negative: backing up)
-    double radius;    // how close to `to` counts as there
-    bool routeLeg;    // a leg of a route (otherwise a straight link on one level)
+    int speed;      // the speed to hold on the way (negative: backing up)
+    double radius;  // how close to `to` counts as there
+    bool routeLeg;  // a leg of a route (otherwise a straight link on one level)
 };
 
 struct Graph {

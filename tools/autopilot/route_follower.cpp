@@ -84,7 +84,8 @@ PilotKeys steer(RouteFollower& follower, const CarState& car, double now) {
         }
 
         // A waypoint inside the car's turning circle: back up while turning, then try again.
-        if (!reverse && follower.backingUntil < now && std::abs(err) > 110 && dist < 14) follower.backingUntil = now + 1.2;
+        if (!reverse && follower.backingUntil < now && std::abs(err) > 110 && dist < 14)
+            follower.backingUntil = now + 1.2;
         if (!reverse && follower.backingUntil >= now && (std::abs(err) < 50 || dist > 16)) follower.backingUntil = -1;
         if (follower.backingUntil >= now) {
             keys.back = car.speed > -120;
@@ -105,11 +106,15 @@ PilotKeys steer(RouteFollower& follower, const CarState& car, double now) {
         }
         const int target = speedFor(w, std::abs(err), dist);
         if (!reverse) {
-            if (car.speed < target - 10 || car.speed == 0) keys.forward = true;
-            else if (car.speed > target + 40) keys.brake = true;
+            if (car.speed < target - 10 || car.speed == 0)
+                keys.forward = true;
+            else if (car.speed > target + 40)
+                keys.brake = true;
         } else {
-            if (car.speed > target + 10 || car.speed == 0) keys.back = true;
-            else if (car.speed < target - 40) keys.brake = true;
+            if (car.speed > target + 10 || car.speed == 0)
+                keys.back = true;
+            else if (car.speed < target - 40)
+                keys.brake = true;
         }
         return keys;
     }

@@ -14,8 +14,8 @@
 
 struct RouteFollower {
     const routes::Route* route = nullptr;
-    size_t next = 0;            // the waypoint aimed at
-    double backingUntil = -1;   // backing up to turn towards a waypoint too close to reach forwards
+    size_t next = 0;           // the waypoint aimed at
+    double backingUntil = -1;  // backing up to turn towards a waypoint too close to reach forwards
 };
 
 RouteFollower followRoute(const routes::Route& route);

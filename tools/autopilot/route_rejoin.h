@@ -18,8 +18,8 @@
 
 struct Rejoin {
     bool possible = false;
-    double x = 0, z = 0, level = 0;  // where the front axle's midpoint goes
-    size_t resumeAt = 0;             // the route's waypoint driven to next
+    double x = 0, z = 0, level = 0;        // where the front axle's midpoint goes
+    size_t resumeAt = 0;                   // the route's waypoint driven to next
     std::vector<routes::Waypoint> leadIn;  // driven before it
 };
 

@@ -24,7 +24,8 @@ int registerDataPart(DataPart part) {
 
 int main(int argc, char** argv) {
     std::vector<DataPart> list = parts();
-    std::sort(list.begin(), list.end(), [](const DataPart& a, const DataPart& b) { return std::strcmp(a.name, b.name) < 0; });
+    std::sort(list.begin(), list.end(),
+              [](const DataPart& a, const DataPart& b) { return std::strcmp(a.name, b.name) < 0; });
     auto usage = [&list](std::ostream& out) {
         out << "usage: datagen DATA_FOLDER [PART...]\nparts:";
         for (const DataPart& part : list) out << ' ' << part.name;

@@ -6,13 +6,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#define FUZZ_CHECK(condition)                                                        \
-    do {                                                                             \
-        if (!(condition)) {                                                          \
-            std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", #condition,    \
-                         __FILE__, __LINE__);                                        \
-            std::abort();                                                            \
-        }                                                                            \
+#define FUZZ_CHECK(condition)                                                                        \
+    do {                                                                                             \
+        if (!(condition)) {                                                                          \
+            std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
+            std::abort();                                                                            \
+        }                                                                                            \
     } while (0)
 
 // The readers report every malformed line; with millions of inputs that is

@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const SceneObject& object = file.objects[i];
         FUZZ_CHECK(object.name == file.textureNames[i]);
         FUZZ_CHECK(object.isPointer == !object.visible);
-        FUZZ_CHECK(!object.isPointer || (static_cast<int32_t>(i) >= file.opaqueEnd &&
-                                         static_cast<int32_t>(i) < file.transparentEnd));
+        FUZZ_CHECK(!object.isPointer ||
+                   (static_cast<int32_t>(i) >= file.opaqueEnd && static_cast<int32_t>(i) < file.transparentEnd));
     }
 
     LevelState& level = levelState();

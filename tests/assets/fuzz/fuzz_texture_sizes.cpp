@@ -46,7 +46,8 @@ Wide powerOfTwoAtMost(Wide v) {
 
 void checkSideCap(int driverMax) {
     const Wide cap = assets::textureSideCap(driverMax);
-    const Wide limit = driverMax > 0 ? std::min<Wide>(assets::largestTextureSide, driverMax) : assets::largestTextureSide;
+    const Wide limit =
+        driverMax > 0 ? std::min<Wide>(assets::largestTextureSide, driverMax) : assets::largestTextureSide;
     FUZZ_CHECK(powerOfTwo(cap));
     FUZZ_CHECK(cap <= limit && cap * 2 > limit);
 }

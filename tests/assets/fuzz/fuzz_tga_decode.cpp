@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(powerOfTwo(image->width) && image->width <= maxSize);
     FUZZ_CHECK(powerOfTwo(image->height) && image->height <= maxSize);
     FUZZ_CHECK(image->channels >= 1 && image->channels <= 4);
-    FUZZ_CHECK(image->pixels.size() ==
-               static_cast<std::size_t>(image->width) * image->height * image->channels);
+    FUZZ_CHECK(image->pixels.size() == static_cast<std::size_t>(image->width) * image->height * image->channels);
     unsigned sum = 0;
     for (uint8_t p : image->pixels) sum += p;
     FUZZ_CHECK(sum <= 255u * image->pixels.size());

@@ -61,34 +61,34 @@ double pickCoordinate(FuzzedDataProvider& in, const CollisionMesh& mesh, int axi
     const int vertexCount = m.positions ? m.positionCount / 3 : 0;
     auto vertex = [&](int pick) { return double(m.positions[3 * (pick % vertexCount) + axis]); };
     switch (in.ConsumeIntegralInRange(0, 5)) {
-        case 0:
-            if (vertexCount > 0) return vertex(in.ConsumeIntegral<uint16_t>());
-            break;
-        case 1:
-            if (vertexCount > 0) {
-                const double a = vertex(in.ConsumeIntegral<uint16_t>());
-                const double b = vertex(in.ConsumeIntegral<uint16_t>());
-                const double t = in.ConsumeIntegralInRange(0, 8) / 8.0;
-                return a + (b - a) * t;
-            }
-            break;
-        case 2: {
-            const TriangleGrid& g = mesh.grid;
-            const double origin = axis == 0 ? g.originX : g.originZ;
-            const double perUnit = axis == 0 ? g.cellsPerUnitX : g.cellsPerUnitZ;
-            const int line = in.ConsumeIntegralInRange(-1, 2049);
-            return perUnit > 0.0 ? origin + line / perUnit : origin + line;
+    case 0:
+        if (vertexCount > 0) return vertex(in.ConsumeIntegral<uint16_t>());
+        break;
+    case 1:
+        if (vertexCount > 0) {
+            const double a = vertex(in.ConsumeIntegral<uint16_t>());
+            const double b = vertex(in.ConsumeIntegral<uint16_t>());
+            const double t = in.ConsumeIntegralInRange(0, 8) / 8.0;
+            return a + (b - a) * t;
         }
-        case 3:
-            if (vertexCount > 0) return std::nextafter(vertex(in.ConsumeIntegral<uint16_t>()), in.ConsumeBool() ? INFINITY : -INFINITY);
-            break;
-        case 4:
-            return in.ConsumeIntegralInRange(-4096, 4096) * 0.125;
-        default: {
-            constexpr double odd[] = {NAN, INFINITY, -INFINITY, 0.0, -0.0};
-            if (in.ConsumeBool()) return odd[in.ConsumeIntegralInRange(0, 4)];
-            break;
-        }
+        break;
+    case 2: {
+        const TriangleGrid& g = mesh.grid;
+        const double origin = axis == 0 ? g.originX : g.originZ;
+        const double perUnit = axis == 0 ? g.cellsPerUnitX : g.cellsPerUnitZ;
+        const int line = in.ConsumeIntegralInRange(-1, 2049);
+        return perUnit > 0.0 ? origin + line / perUnit : origin + line;
+    }
+    case 3:
+        if (vertexCount > 0)
+            return std::nextafter(vertex(in.ConsumeIntegral<uint16_t>()), in.ConsumeBool() ? INFINITY : -INFINITY);
+        break;
+    case 4: return in.ConsumeIntegralInRange(-4096, 4096) * 0.125;
+    default: {
+        constexpr double odd[] = {NAN, INFINITY, -INFINITY, 0.0, -0.0};
+        if (in.ConsumeBool()) return odd[in.ConsumeIntegralInRange(0, 4)];
+        break;
+    }
     }
     return in.ConsumeFloatingPoint<double>();
 }

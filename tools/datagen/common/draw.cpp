@@ -144,7 +144,8 @@ void drawPolyline(Image& image, const std::vector<Point>& points, float width, c
     const size_t segments = closed ? points.size() : points.size() - 1;
     fillShape(image, pointBounds(points, h), paint, [&](float px, float py) {
         float d = segments == 0 ? std::hypot(px - points[0].x, py - points[0].y) : std::numeric_limits<float>::max();
-        for (size_t i = 0; i < segments; ++i) d = std::min(d, segmentDistance(points[i], points[(i + 1) % points.size()], px, py));
+        for (size_t i = 0; i < segments; ++i)
+            d = std::min(d, segmentDistance(points[i], points[(i + 1) % points.size()], px, py));
         return d - h;
     });
 }
@@ -188,7 +189,8 @@ std::vector<Point> smoothOutline(const std::vector<Point>& points, int perSegmen
 }
 
 float hashNoise(int x, int y, uint32_t seed) {
-    const uint32_t h = hash(static_cast<uint32_t>(x) * 0x9e3779b1U ^ hash(static_cast<uint32_t>(y) + seed * 0x85ebca6bU));
+    const uint32_t h =
+        hash(static_cast<uint32_t>(x) * 0x9e3779b1U ^ hash(static_cast<uint32_t>(y) + seed * 0x85ebca6bU));
     return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
 }
 
@@ -199,7 +201,8 @@ float valueNoise(float x, float y, uint32_t seed) {
     tx = tx * tx * (3 - 2 * tx);
     ty = ty * ty * (3 - 2 * ty);
     const float top = hashNoise(ix, iy, seed) + (hashNoise(ix + 1, iy, seed) - hashNoise(ix, iy, seed)) * tx;
-    const float bottom = hashNoise(ix, iy + 1, seed) + (hashNoise(ix + 1, iy + 1, seed) - hashNoise(ix, iy + 1, seed)) * tx;
+    const float bottom =
+        hashNoise(ix, iy + 1, seed) + (hashNoise(ix + 1, iy + 1, seed) - hashNoise(ix, iy + 1, seed)) * tx;
     return top + (bottom - top) * ty;
 }
 

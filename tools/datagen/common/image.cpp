@@ -25,8 +25,8 @@ Color mix(Color a, Color b, float t) {
 }
 
 Color scaled(Color c, float factor) {
-    return {std::clamp(c.r * factor, 0.0f, 1.0f), std::clamp(c.g * factor, 0.0f, 1.0f), std::clamp(c.b * factor, 0.0f, 1.0f),
-            c.a};
+    return {std::clamp(c.r * factor, 0.0f, 1.0f), std::clamp(c.g * factor, 0.0f, 1.0f),
+            std::clamp(c.b * factor, 0.0f, 1.0f), c.a};
 }
 
 Image makeImage(int width, int height, Color fill) {

@@ -13,8 +13,8 @@ struct Color {
 
 Color rgb(int r, int g, int b, float alpha = 1.0f);  // from 0…255 values
 Color withAlpha(Color c, float alpha);
-Color mix(Color a, Color b, float t);                // t = 0 gives a, 1 gives b
-Color scaled(Color c, float factor);                 // brighter (> 1) or darker (< 1), alpha kept
+Color mix(Color a, Color b, float t);  // t = 0 gives a, 1 gives b
+Color scaled(Color c, float factor);   // brighter (> 1) or darker (< 1), alpha kept
 
 // Row 0 is the top row; pixels are R, G, B, A bytes, straight alpha.
 struct Image {

@@ -40,11 +40,15 @@ std::vector<int> codepoints(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         int cp = c, extra = 0;
-        if (c >= 0xf0) cp = c & 0x07, extra = 3;
-        else if (c >= 0xe0) cp = c & 0x0f, extra = 2;
-        else if (c >= 0xc0) cp = c & 0x1f, extra = 1;
+        if (c >= 0xf0)
+            cp = c & 0x07, extra = 3;
+        else if (c >= 0xe0)
+            cp = c & 0x0f, extra = 2;
+        else if (c >= 0xc0)
+            cp = c & 0x1f, extra = 1;
         ++i;
-        for (int k = 0; k < extra && i < text.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3f);
+        for (int k = 0; k < extra && i < text.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3f);
         out.push_back(cp);
     }
     return out;
@@ -92,7 +96,8 @@ Mask textMask(std::string_view text, float left, float baseline, const TextStyle
         const int gw = x1 - x0, gh = y1 - y0;
         if (gw > 0 && gh > 0) {
             glyph.assign(static_cast<size_t>(gw) * gh, 0);
-            stbtt_MakeCodepointBitmapSubpixel(&font.info, glyph.data(), gw, gh, gw, scale, scale, shiftX, shiftY, cps[i]);
+            stbtt_MakeCodepointBitmapSubpixel(&font.info, glyph.data(), gw, gh, gw, scale, scale, shiftX, shiftY,
+                                              cps[i]);
             for (int gy = 0; gy < gh; ++gy)
                 for (int gx = 0; gx < gw; ++gx) {
                     const int mx = static_cast<int>(penFloor) + x0 + gx - plain.x;
@@ -130,7 +135,8 @@ Mask dilated(const Mask& mask, float radius) {
     std::vector<float> weights;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx) {
-            const float w = std::clamp(radius + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
+            const float w =
+                std::clamp(radius + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.0f, 1.0f);
             if (w > 0) offsets.push_back({dx, dy}), weights.push_back(w);
         }
     for (int my = 0; my < mask.height; ++my)
@@ -163,12 +169,12 @@ float leftEdge(std::string_view text, float x, const TextStyle& style) {
 
 std::string fontPath(FontFace face) {
     switch (face) {
-        case FontFace::Sans: return std::string(fontFolder) + "DejaVuSans.ttf";
-        case FontFace::SansBold: return std::string(fontFolder) + "DejaVuSans-Bold.ttf";
-        case FontFace::Mono: return std::string(fontFolder) + "DejaVuSansMono.ttf";
-        case FontFace::MonoBold: return std::string(fontFolder) + "DejaVuSansMono-Bold.ttf";
-        case FontFace::Serif: return std::string(fontFolder) + "DejaVuSerif.ttf";
-        case FontFace::SerifBold: return std::string(fontFolder) + "DejaVuSerif-Bold.ttf";
+    case FontFace::Sans: return std::string(fontFolder) + "DejaVuSans.ttf";
+    case FontFace::SansBold: return std::string(fontFolder) + "DejaVuSans-Bold.ttf";
+    case FontFace::Mono: return std::string(fontFolder) + "DejaVuSansMono.ttf";
+    case FontFace::MonoBold: return std::string(fontFolder) + "DejaVuSansMono-Bold.ttf";
+    case FontFace::Serif: return std::string(fontFolder) + "DejaVuSerif.ttf";
+    case FontFace::SerifBold: return std::string(fontFolder) + "DejaVuSerif-Bold.ttf";
     }
     return std::string(fontFolder) + "DejaVuSans.ttf";
 }
@@ -198,9 +204,11 @@ void drawText(Image& image, std::string_view text, float x, float baseline, cons
     drawText(image, text, x, baseline, style, Paint(style.color));
 }
 
-void drawText(Image& image, std::string_view text, float x, float baseline, const TextStyle& style, const Paint& paint) {
+void drawText(Image& image, std::string_view text, float x, float baseline, const TextStyle& style,
+              const Paint& paint) {
     if (text.empty()) return;
-    const int margin = static_cast<int>(std::ceil(std::max(style.outlineWidth, 0.0f) + std::max(style.shadowOffset, 0.0f))) + 1;
+    const int margin =
+        static_cast<int>(std::ceil(std::max(style.outlineWidth, 0.0f) + std::max(style.shadowOffset, 0.0f))) + 1;
     const Mask glyphs = textMask(text, leftEdge(text, x, style), baseline, style, margin);
     const bool outlined = style.outlineWidth > 0 && style.outline.a > 0;
     Mask grown;

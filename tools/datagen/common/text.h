@@ -17,15 +17,15 @@ enum class Align { Left, Centre, Right };
 
 struct TextStyle {
     FontFace face = FontFace::Sans;
-    float size = 16;                    // pixel height of the font's ascent-to-descent box
+    float size = 16;  // pixel height of the font's ascent-to-descent box
     Color color{1, 1, 1, 1};
-    Color outline{0, 0, 0, 0};          // drawn around the glyphs when outlineWidth > 0
+    Color outline{0, 0, 0, 0};  // drawn around the glyphs when outlineWidth > 0
     float outlineWidth = 0;
-    Color shadow{0, 0, 0, 0};           // drawn under the glyphs when shadowOffset > 0
-    float shadowOffset = 0;             // down and to the right, in pixels
+    Color shadow{0, 0, 0, 0};  // drawn under the glyphs when shadowOffset > 0
+    float shadowOffset = 0;    // down and to the right, in pixels
     Align align = Align::Left;
-    float slant = 0;                    // horizontal shear per pixel of height (0.2: italic-like)
-    float tracking = 0;                 // extra space between letters, in pixels
+    float slant = 0;     // horizontal shear per pixel of height (0.2: italic-like)
+    float tracking = 0;  // extra space between letters, in pixels
 };
 
 // The absolute path of a face's font file.

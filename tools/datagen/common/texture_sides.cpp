@@ -22,7 +22,9 @@ Image halved(const Image& image) {
                 };
                 int value;
                 if (box) {
-                    value = (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1) + 2) >> 2;
+                    value = (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1) +
+                             2) >>
+                            2;
                 } else if (image.width > 1) {
                     value = (at(2 * x, y) + at(2 * x + 1, y)) >> 1;  // truncated, as GLU does for a single row
                 } else {
@@ -105,8 +107,6 @@ int textureSideLimit(const std::string& relativePath) {
     const auto found = textureSideLimits().find(relativePath);
     return found == textureSideLimits().end() ? 0 : found->second;
 }
-
-
 
 Image fittedToSide(const Image& image, int limit) {
     if (limit <= 0) return image;

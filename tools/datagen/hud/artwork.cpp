@@ -30,8 +30,8 @@ struct CarFrame {
 const Color outline = rgb(25, 20, 24);
 
 // The body's side silhouette; smoothed into a curve when drawn.
-const std::vector<Point> bodyShape = {{8, 10},  {4, 16},  {4.5f, 24}, {10, 33}, {20, 41}, {33, 46.5f},
-                                      {47, 48}, {58, 46}, {66, 40},   {72, 31}, {82, 29}, {91, 26},
+const std::vector<Point> bodyShape = {{8, 10},  {4, 16},  {4.5f, 24}, {10, 33},   {20, 41},  {33, 46.5f},
+                                      {47, 48}, {58, 46}, {66, 40},   {72, 31},   {82, 29},  {91, 26},
                                       {96, 20}, {97, 14}, {94, 10},   {70, 9.5f}, {30, 9.5f}};
 
 std::vector<Point> fender(float cx, float rx, float ry) {
@@ -52,7 +52,8 @@ void drawWheel(Image& image, const CarFrame& car, float cx, float turn) {
     fillCircle(image, c, r * 0.42f, rgb(205, 205, 212));
     for (int i = 0; i < 5; ++i) {
         const float a = (turn + i * 72.0f) * pi / 180.0f;
-        fillCircle(image, {c.x + std::cos(a) * r * 0.27f, c.y + std::sin(a) * r * 0.27f}, r * 0.07f, rgb(110, 110, 120));
+        fillCircle(image, {c.x + std::cos(a) * r * 0.27f, c.y + std::sin(a) * r * 0.27f}, r * 0.07f,
+                   rgb(110, 110, 120));
     }
     // A highlight that does not turn, so the rolling shows in the bolts only.
     strokeArc(image, c, r * 0.52f, r * 0.08f, 200, 260, rgb(255, 255, 255, 0.8f));
@@ -84,8 +85,9 @@ void drawToyCar(Image& image, Point ground, float length, float wheelTurn, Color
     for (float x : {-1.0f, 93.0f}) {
         const Rect bumper{car.at(x, 14).x, car.at(x, 14).y, car.at(x + 8, 10).x, car.at(x + 8, 10).y};
         fillRoundedRect(image, bumper, 2 * car.unit, outline);
-        fillRoundedRect(image, {bumper.x0 + line * 0.6f, bumper.y0 + line * 0.6f, bumper.x1 - line * 0.6f, bumper.y1 - line * 0.6f},
-                        1.5f * car.unit, verticalGradient(rgb(245, 245, 250), rgb(140, 140, 150), bumper.y0, bumper.y1));
+        fillRoundedRect(
+            image, {bumper.x0 + line * 0.6f, bumper.y0 + line * 0.6f, bumper.x1 - line * 0.6f, bumper.y1 - line * 0.6f},
+            1.5f * car.unit, verticalGradient(rgb(245, 245, 250), rgb(140, 140, 150), bumper.y0, bumper.y1));
     }
 
     const std::vector<Point> shape = car.map(smoothOutline(bodyShape, 10));
@@ -105,8 +107,9 @@ void drawToyCar(Image& image, Point ground, float length, float wheelTurn, Color
     const std::vector<Point> front = car.map({{48, 43.5f}, {56, 42}, {62, 37}, {66, 32}, {48, 32}});
     for (const auto& window : {rear, front}) {
         drawPolyline(image, window, line * 1.6f, outline, true);
-        fillPolygon(image, window, verticalGradient(rgb(200, 230, 245), rgb(110, 160, 200), window[0].y - 11 * car.unit,
-                                                    window[0].y + 2 * car.unit));
+        fillPolygon(image, window,
+                    verticalGradient(rgb(200, 230, 245), rgb(110, 160, 200), window[0].y - 11 * car.unit,
+                                     window[0].y + 2 * car.unit));
     }
     drawLine(image, car.at(50, 41), car.at(54, 35), 1.5f * car.unit, rgb(255, 255, 255, 0.7f));
 
@@ -127,7 +130,8 @@ void drawToyCar(Image& image, Point ground, float length, float wheelTurn, Color
     fillCircle(image, car.at(85, 23.5f), 3.6f * car.unit, outline);
     fillCircle(image, car.at(85, 23.5f), 2.8f * car.unit, rgb(255, 245, 190));
     fillCircle(image, car.at(84.2f, 24.3f), 1.0f * car.unit, rgb(255, 255, 255));
-    fillRoundedRect(image, {car.at(10, 24).x, car.at(10, 24).y, car.at(13, 19).x, car.at(13, 19).y}, car.unit, rgb(230, 40, 40));
+    fillRoundedRect(image, {car.at(10, 24).x, car.at(10, 24).y, car.at(13, 19).x, car.at(13, 19).y}, car.unit,
+                    rgb(230, 40, 40));
 }
 
 namespace {
@@ -142,9 +146,9 @@ struct LetterSprite {
 };
 
 std::vector<LetterSprite> titleSprites(float height) {
-    static const Color blocks[] = {rgb(235, 64, 52),  rgb(255, 150, 40), rgb(255, 210, 50),
-                                   rgb(90, 200, 80),  rgb(60, 150, 235), rgb(170, 90, 220),
-                                   rgb(235, 64, 52),  rgb(255, 150, 40), rgb(255, 210, 50)};
+    static const Color blocks[] = {rgb(235, 64, 52), rgb(255, 150, 40), rgb(255, 210, 50),
+                                   rgb(90, 200, 80), rgb(60, 150, 235), rgb(170, 90, 220),
+                                   rgb(235, 64, 52), rgb(255, 150, 40), rgb(255, 210, 50)};
     const std::string title = "Roomdrive";
     TextStyle style;
     style.face = FontFace::SansBold;
@@ -164,7 +168,8 @@ std::vector<LetterSprite> titleSprites(float height) {
         sprite.image = makeImage(static_cast<int>(sprite.advance + 2 * pad), static_cast<int>(height * 1.6f + 2 * pad));
         const float baseline = -sprite.top;
         drawText(sprite.image, title.substr(i, 1), pad, baseline, style,
-                 verticalGradient(mix(blocks[i], rgb(255, 255, 255), 0.35f), scaled(blocks[i], 0.85f), baseline - height, baseline));
+                 verticalGradient(mix(blocks[i], rgb(255, 255, 255), 0.35f), scaled(blocks[i], 0.85f),
+                                  baseline - height, baseline));
         sprites.push_back(std::move(sprite));
     }
     return sprites;
@@ -192,7 +197,8 @@ void drawTitleLogo(Image& image, Point centre, float height, float reveal) {
             const float bounce = t < 1 ? std::sin(t * pi) * 0.25f * height - (1 - t) * height * 0.6f : 0.0f;
             const float wobble = (i % 2 == 0 ? -1.0f : 1.0f) * height * 0.04f;
             const float y = baseline + wobble - bounce;
-            const int px = static_cast<int>(std::lround(x + sprite.left)), py = static_cast<int>(std::lround(y + sprite.top));
+            const int px = static_cast<int>(std::lround(x + sprite.left)),
+                      py = static_cast<int>(std::lround(y + sprite.top));
             if (t >= 1) {
                 drawImage(image, sprite.image, px, py);
             } else {
@@ -225,7 +231,8 @@ void drawRoomBackdrop(Image& image, float floorY) {
         }
     // Skirting board.
     const float board = h * 0.035f;
-    fillRect(image, {0, floorY - board, w, floorY}, verticalGradient(rgb(255, 255, 250), rgb(215, 210, 200), floorY - board, floorY));
+    fillRect(image, {0, floorY - board, w, floorY},
+             verticalGradient(rgb(255, 255, 250), rgb(215, 210, 200), floorY - board, floorY));
     fillRect(image, {0, floorY - 2, w, floorY}, rgb(150, 130, 110));
     // Floorboards running away from the viewer, with grain.
     fillRect(image, {0, floorY, w, h}, verticalGradient(rgb(196, 140, 88), rgb(150, 98, 56), floorY, h));
@@ -238,6 +245,7 @@ void drawRoomBackdrop(Image& image, float floorY) {
     for (float y = floorY + plank * 0.6f; y < h; y += plank) {
         drawLine(image, {0, y}, {w, y}, 2, rgb(90, 55, 30, 0.6f));
         const float offset = std::fmod(y * 7.3f, w / 3);
-        for (float x = offset; x < w; x += w / 2.2f) drawLine(image, {x, y}, {x, std::min(h, y + plank)}, 2, rgb(90, 55, 30, 0.5f));
+        for (float x = offset; x < w; x += w / 2.2f)
+            drawLine(image, {x, y}, {x, std::min(h, y + plank)}, 2, rgb(90, 55, 30, 0.5f));
     }
 }

@@ -41,8 +41,10 @@ Image reward(bool unlocked) {
     const Color body = unlocked ? rgb(255, 255, 255) : rgb(120, 120, 124);
     const Color shade = unlocked ? rgb(215, 215, 222) : rgb(90, 90, 94);
     for (int side : {-1, 1}) {
-        const std::vector<Point> ribbon = {{c.x + side * 20.0f, c.y + 40}, {c.x + side * 62.0f, c.y + 130},
-                                           {c.x + side * 38.0f, c.y + 124}, {c.x + side * 26.0f, c.y + 146},
+        const std::vector<Point> ribbon = {{c.x + side * 20.0f, c.y + 40},
+                                           {c.x + side * 62.0f, c.y + 130},
+                                           {c.x + side * 38.0f, c.y + 124},
+                                           {c.x + side * 26.0f, c.y + 146},
                                            {c.x - side * 6.0f, c.y + 50}};
         drawPolyline(image, ribbon, 9, withAlpha(inkDark, 0.85f), true);
         fillPolygon(image, ribbon, unlocked ? rgb(235, 70, 60) : rgb(100, 70, 70));

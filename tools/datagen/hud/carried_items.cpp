@@ -22,7 +22,8 @@ Image letterKey(char letter) {
     const float side = h * 0.9f;
     const Rect key{(w - side) / 2, (h - side) / 2, (w + side) / 2, (h + side) / 2};
     const float rim = h * 0.04f;
-    fillRoundedRect(image, {key.x0 - rim, key.y0 - rim, key.x1 + rim, key.y1 + rim}, side * 0.2f, withAlpha(inkDark, 0.9f));
+    fillRoundedRect(image, {key.x0 - rim, key.y0 - rim, key.x1 + rim, key.y1 + rim}, side * 0.2f,
+                    withAlpha(inkDark, 0.9f));
     fillRoundedRect(image, key, side * 0.18f, rgb(170, 170, 168));
     const Rect top{key.x0 + side * 0.08f, key.y0 + side * 0.05f, key.x1 - side * 0.08f, key.y1 - side * 0.16f};
     fillRoundedRect(image, top, side * 0.14f, verticalGradient(rgb(255, 255, 255), rgb(222, 222, 216), top.y0, top.y1));

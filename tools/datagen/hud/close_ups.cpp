@@ -40,7 +40,8 @@ void viewfinder(Image& image, const Screen& s) {
     const Point corners[] = {{f.x0, f.y0}, {f.x1, f.y0}, {f.x0, f.y1}, {f.x1, f.y1}};
     for (const Point& c : corners) {
         const float dx = c.x < s.width / 2 ? arm : -arm, dy = c.y < s.height / 2 ? arm : -arm;
-        for (const auto& [width, color] : {std::pair{9.0f, withAlpha(inkDark, 0.5f)}, std::pair{4.0f, rgb(255, 255, 255, 0.75f)}}) {
+        for (const auto& [width, color] :
+             {std::pair{9.0f, withAlpha(inkDark, 0.5f)}, std::pair{4.0f, rgb(255, 255, 255, 0.75f)}}) {
             drawLine(image, c, {c.x + dx, c.y}, width, color);
             drawLine(image, c, {c.x, c.y + dy}, width, color);
         }
@@ -113,9 +114,12 @@ Image recordCloseUp() {
         const float u = x / s.width;
         const float off = std::abs(u - 0.5f);  // the needle's distance from the middle
         Color c;
-        if (off <= 0.02f) c = success;
-        else if (off < 0.12f) c = mix(rgb(250, 215, 60), rgb(255, 150, 40), (off - 0.02f) / 0.1f);
-        else c = mix(rgb(255, 150, 40), danger, std::min(1.0f, (off - 0.12f) / 0.15f));
+        if (off <= 0.02f)
+            c = success;
+        else if (off < 0.12f)
+            c = mix(rgb(250, 215, 60), rgb(255, 150, 40), (off - 0.02f) / 0.1f);
+        else
+            c = mix(rgb(255, 150, 40), danger, std::min(1.0f, (off - 0.12f) / 0.15f));
         fillRect(image, {static_cast<float>(x), track.y0, x + 1.0f, track.y1}, c);
     }
     fillRect(image, {track.x0, track.y0, track.x1, (track.y0 + track.y1) / 2}, rgb(255, 255, 255, 0.18f));
@@ -136,8 +140,9 @@ Image recordCloseUp() {
 
     const Rect bottom = s.rect(0.14f, 0.02f, 0.86f, 0.15f);
     banner(image, bottom);
-    titleAndHint(image, bottom, "RECORD PLAYER",
-                 "W: faster   S: slower.  Keep the needle in the green: every 2 seconds there score 200 points.  Tab: leave");
+    titleAndHint(
+        image, bottom, "RECORD PLAYER",
+        "W: faster   S: slower.  Keep the needle in the green: every 2 seconds there score 200 points.  Tab: leave");
     return image;
 }
 

@@ -27,9 +27,12 @@ struct Ending {
 };
 
 const Ending endings[] = {
-    {names::endScreens[0], "You did it!", "GOLD", "All nine tasks in under 200 seconds of game time.", rgb(255, 200, 40)},
-    {names::endScreens[1], "Well done!", "SILVER", "All nine tasks in under 400 seconds of game time.", rgb(205, 210, 220)},
-    {names::endScreens[2], "Finished!", "BRONZE", "All nine tasks, in 400 seconds of game time or more.", rgb(215, 135, 70)},
+    {names::endScreens[0], "You did it!", "GOLD", "All nine tasks in under 200 seconds of game time.",
+     rgb(255, 200, 40)},
+    {names::endScreens[1], "Well done!", "SILVER", "All nine tasks in under 400 seconds of game time.",
+     rgb(205, 210, 220)},
+    {names::endScreens[2], "Finished!", "BRONZE", "All nine tasks, in 400 seconds of game time or more.",
+     rgb(215, 135, 70)},
     {names::endScreens[3], "Time is up!", "", "The game time has passed 600 seconds.", {0, 0, 0, 0}},
 };
 
@@ -41,13 +44,16 @@ constexpr const char* gameTimeLines[] = {"Game time: the clock since the start, 
 
 void drawMedal(Image& image, Point c, float r, Color metal, int place) {
     for (int side : {-1, 1}) {
-        const std::vector<Point> ribbon = {{c.x + side * r * 0.25f, c.y - r * 0.6f}, {c.x + side * r * 0.85f, c.y - r * 1.75f},
-                                           {c.x + side * r * 0.3f, c.y - r * 1.75f}, {c.x - side * r * 0.2f, c.y - r * 0.8f}};
+        const std::vector<Point> ribbon = {{c.x + side * r * 0.25f, c.y - r * 0.6f},
+                                           {c.x + side * r * 0.85f, c.y - r * 1.75f},
+                                           {c.x + side * r * 0.3f, c.y - r * 1.75f},
+                                           {c.x - side * r * 0.2f, c.y - r * 0.8f}};
         drawPolyline(image, ribbon, r * 0.08f, withAlpha(inkDark, 0.9f), true);
         fillPolygon(image, ribbon, side < 0 ? rgb(220, 50, 50) : rgb(60, 120, 220));
     }
     fillCircle(image, c, r * 1.06f, withAlpha(inkDark, 0.9f));
-    fillCircle(image, c, r, verticalGradient(mix(metal, rgb(255, 255, 255), 0.45f), scaled(metal, 0.7f), c.y - r, c.y + r));
+    fillCircle(image, c, r,
+               verticalGradient(mix(metal, rgb(255, 255, 255), 0.45f), scaled(metal, 0.7f), c.y - r, c.y + r));
     strokeCircle(image, c, r * 0.8f, r * 0.06f, scaled(metal, 0.75f));
     TextStyle number;
     number.face = FontFace::SerifBold;
@@ -60,8 +66,10 @@ void drawMedal(Image& image, Point c, float r, Color metal, int place) {
 // The flatline of the time-out, as on the heart monitor.
 void drawFlatline(Image& image, Rect box) {
     fillRoundedRect(image, box, 14, rgb(6, 24, 14, 0.9f));
-    for (float x = box.x0 + 20; x < box.x1; x += 30) drawLine(image, {x, box.y0 + 4}, {x, box.y1 - 4}, 1, rgb(90, 200, 120, 0.18f));
-    for (float y = box.y0 + 15; y < box.y1; y += 30) drawLine(image, {box.x0 + 4, y}, {box.x1 - 4, y}, 1, rgb(90, 200, 120, 0.18f));
+    for (float x = box.x0 + 20; x < box.x1; x += 30)
+        drawLine(image, {x, box.y0 + 4}, {x, box.y1 - 4}, 1, rgb(90, 200, 120, 0.18f));
+    for (float y = box.y0 + 15; y < box.y1; y += 30)
+        drawLine(image, {box.x0 + 4, y}, {box.x1 - 4, y}, 1, rgb(90, 200, 120, 0.18f));
     const float mid = (box.y0 + box.y1) * 0.6f;
     const float w = box.x1 - box.x0;
     std::vector<Point> trace;
@@ -86,7 +94,8 @@ Image endScreen(const Ending& ending, int place) {
     fill(image, rgb(0, 0, 0, 0.45f));
     const Rect card{w * 0.17f, h * 0.12f, w * 0.83f, h * 0.88f};
     fillRoundedRect(image, {card.x0 + 8, card.y0 + 12, card.x1 + 8, card.y1 + 12}, 30, rgb(0, 0, 0, 0.4f));
-    fillRoundedRect(image, card, 28, verticalGradient(rgb(40, 44, 70, 0.95f), rgb(18, 20, 34, 0.95f), card.y0, card.y1));
+    fillRoundedRect(image, card, 28,
+                    verticalGradient(rgb(40, 44, 70, 0.95f), rgb(18, 20, 34, 0.95f), card.y0, card.y1));
     const bool won = ending.metal.a > 0;
     strokeRoundedRect(image, card, 28, 5, won ? ending.metal : danger);
 
@@ -102,8 +111,10 @@ Image endScreen(const Ending& ending, int place) {
         for (int i = 0; i < 16; ++i) {
             const float a0 = (i * 22.5f) * pi / 180.0f, a1 = (i * 22.5f + 10) * pi / 180.0f;
             const float r = h * 0.18f;
-            fillPolygon(image, {c, {c.x + r * std::cos(a0), c.y + r * std::sin(a0)}, {c.x + r * std::cos(a1), c.y + r * std::sin(a1)}},
-                        withAlpha(ending.metal, 0.18f));
+            fillPolygon(
+                image,
+                {c, {c.x + r * std::cos(a0), c.y + r * std::sin(a0)}, {c.x + r * std::cos(a1), c.y + r * std::sin(a1)}},
+                withAlpha(ending.metal, 0.18f));
         }
         drawMedal(image, {c.x, c.y + h * 0.02f}, h * 0.1f, ending.metal, place);
         TextStyle rank = labelText(h * 0.06f, FontFace::SansBold, Align::Centre);
@@ -129,6 +140,5 @@ Image endScreen(const Ending& ending, int place) {
 }  // namespace
 
 void writeEndScreens(const std::filesystem::path& root) {
-    for (int i = 0; i < 4; ++i)
-        saveTexture(root, endings[i].file, endScreen(endings[i], i + 1), 1024, 1024);
+    for (int i = 0; i < 4; ++i) saveTexture(root, endings[i].file, endScreen(endings[i], i + 1), 1024, 1024);
 }

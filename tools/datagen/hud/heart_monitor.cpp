@@ -14,10 +14,10 @@ namespace {
 
 struct MonitorStage {
     const char* file;
-    int beats;         // beats per strip (0: flatline)
-    float width;       // width of one beat's waves, relative to the calm beat
-    float amplitude;   // height of the beat, relative to the calm beat
-    float unrest;      // 0: regular; larger: alternating heights and uneven spacing
+    int beats;        // beats per strip (0: flatline)
+    float width;      // width of one beat's waves, relative to the calm beat
+    float amplitude;  // height of the beat, relative to the calm beat
+    float unrest;     // 0: regular; larger: alternating heights and uneven spacing
     Color trace;
 };
 
@@ -71,7 +71,8 @@ Image monitorStrip(const MonitorStage& stage) {
     // Grid lines on the pixel borders 0, 16, … 256: the ones at both ends are
     // halves of the same line once the strip repeats.
     for (int x = 0; x <= canvasWidth; x += 16)
-        drawLine(image, {static_cast<float>(x), -2}, {static_cast<float>(x), h + 2}, 1.0f, x % 64 == 0 ? gridMajor : grid);
+        drawLine(image, {static_cast<float>(x), -2}, {static_cast<float>(x), h + 2}, 1.0f,
+                 x % 64 == 0 ? gridMajor : grid);
     for (float y = h * 0.5f - 64; y < h; y += 16)
         if (y > 0) drawLine(image, {-2, y}, {w + 2, y}, 1.0f, grid);
     fillRect(image, {0, 0, w, 3}, rgb(150, 170, 160, 0.55f));
@@ -91,6 +92,5 @@ Image monitorStrip(const MonitorStage& stage) {
 
 void writeHeartMonitor(const std::filesystem::path& root) {
     for (const MonitorStage& stage : stages)
-        hudstyle::saveTexture(root, stage.file, monitorStrip(stage), 128, 64,
-                              TgaFormat::Rgba32, true);
+        hudstyle::saveTexture(root, stage.file, monitorStrip(stage), 128, 64, TgaFormat::Rgba32, true);
 }

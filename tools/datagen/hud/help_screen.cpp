@@ -35,7 +35,8 @@ void drawHeading(Image& image, const char* text, float x, float y, float scale) 
     TextStyle style = labelText(25 * scale);
     style.color = accent;
     drawText(image, text, x, y, style);
-    drawLine(image, {x, y + 8 * scale}, {x + textWidth(text, style), y + 8 * scale}, 2.5f * scale, withAlpha(accent, 0.8f));
+    drawLine(image, {x, y + 8 * scale}, {x + textWidth(text, style), y + 8 * scale}, 2.5f * scale,
+             withAlpha(accent, 0.8f));
 }
 
 Image helpScreen() {
@@ -81,11 +82,14 @@ Image helpScreen() {
         drawKeyLine(image, play.keys[i], x, top + (row + 1.3f) * rowStep, 84 * scale, right - x, scale);
     }
 
-    fillRoundedRect(image, {debugX - 16 * scale, top - 36 * scale, w - margin + 12 * scale, top + (debugging.keys.size() + 0.85f) * rowStep},
+    fillRoundedRect(image,
+                    {debugX - 16 * scale, top - 36 * scale, w - margin + 12 * scale,
+                     top + (debugging.keys.size() + 0.85f) * rowStep},
                     12 * scale, rgb(255, 255, 255, 0.07f));
     drawHeading(image, debugging.heading, debugX, top, scale);
     for (size_t i = 0; i < debugging.keys.size(); ++i)
-        drawKeyLine(image, debugging.keys[i], debugX, top + (i + 1.3f) * rowStep, 56 * scale, w - margin - debugX, scale);
+        drawKeyLine(image, debugging.keys[i], debugX, top + (i + 1.3f) * rowStep, 56 * scale, w - margin - debugX,
+                    scale);
 
     TextStyle footer = labelText(19 * scale, FontFace::Sans, Align::Centre);
     footer.color = rgb(220, 220, 210);

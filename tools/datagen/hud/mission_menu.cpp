@@ -54,7 +54,8 @@ void fillPanelPiece(Image& image, Corners corners, float radius) {
             // shape; everywhere else the piece is plain panel up to its edges.
             const bool left = x < radius, right = x >= w - radius, top = y < radius, bottom = y >= h - radius;
             const bool roundedCorner = (left && top && corners.topLeft) || (right && top && corners.topRight) ||
-                                       (left && bottom && corners.bottomLeft) || (right && bottom && corners.bottomRight);
+                                       (left && bottom && corners.bottomLeft) ||
+                                       (right && bottom && corners.bottomRight);
             setPixel(image, x, y, roundedCorner ? pixelAt(rounded, x, y) : panel);
         }
 }
@@ -99,7 +100,8 @@ Image title() {
     const float used = 20 + textWidth("MISSIONS", heading) + 30;
     TextStyle hint = fitted("Click a task to show the way (costs 10 points)  ·  Tab: close",
                             labelText(image.height * 0.34f, FontFace::Sans, Align::Right), image.width - used - 16);
-    drawText(image, "Click a task to show the way (costs 10 points)  ·  Tab: close", image.width - 16.0f, baseline, hint);
+    drawText(image, "Click a task to show the way (costs 10 points)  ·  Tab: close", image.width - 16.0f, baseline,
+             hint);
     return image;
 }
 
@@ -135,7 +137,8 @@ Image rowText(int row) {
     const std::string pointsText = std::string(entry.points) + " pts";
     drawText(image, pointsText, w - 14, baseline, points);
     const float left = h * 1.2f;
-    const TextStyle text = fitted(entry.text, labelText(h * 0.5f, FontFace::Sans), w - left - textWidth(pointsText, points) - 40);
+    const TextStyle text =
+        fitted(entry.text, labelText(h * 0.5f, FontFace::Sans), w - left - textWidth(pointsText, points) - 40);
     drawText(image, entry.text, left, baseline, text);
     return image;
 }

@@ -88,7 +88,8 @@ void book(const IconPen& pen) {
 
 void helpKey(const IconPen& pen) {
     pen.rect(-0.4f, -0.4f, 0.4f, 0.4f, 0.1f, rgb(235, 235, 228));
-    fillRoundedRect(pen.image, {pen.at(-0.3f, -0.32f).x, pen.at(-0.3f, -0.32f).y, pen.at(0.3f, 0.24f).x, pen.at(0.3f, 0.24f).y},
+    fillRoundedRect(pen.image,
+                    {pen.at(-0.3f, -0.32f).x, pen.at(-0.3f, -0.32f).y, pen.at(0.3f, 0.24f).x, pen.at(0.3f, 0.24f).y},
                     pen.len(0.07f), rgb(255, 255, 255));
     TextStyle letter;
     letter.face = FontFace::SansBold;
@@ -135,14 +136,14 @@ void record(const IconPen& pen) {
 void drawTaskIcon(Image& image, Task task, Point centre, float size) {
     const IconPen pen{image, centre, size};
     switch (task) {
-        case Task::Lamp: lamp(pen); break;
-        case Task::PhoneNumbers: phone(pen); break;
-        case Task::Radio: radio(pen); break;
-        case Task::Book: book(pen); break;
-        case Task::Help: helpKey(pen); break;
-        case Task::Glass: glass(pen); break;
-        case Task::Television: television(pen); break;
-        case Task::Cup: cup(pen); break;
-        case Task::Record: record(pen); break;
+    case Task::Lamp: lamp(pen); break;
+    case Task::PhoneNumbers: phone(pen); break;
+    case Task::Radio: radio(pen); break;
+    case Task::Book: book(pen); break;
+    case Task::Help: helpKey(pen); break;
+    case Task::Glass: glass(pen); break;
+    case Task::Television: television(pen); break;
+    case Task::Cup: cup(pen); break;
+    case Task::Record: record(pen); break;
     }
 }

@@ -111,7 +111,8 @@ Sound engineLoop(int firings, float load, float noiseLevel, std::uint64_t seed) 
     sound.samples = ringBody(pulses, true);
     normalisePeak(sound.samples, 1.0f);
     const std::vector<float> noise = mechanicalNoise(rng, length, true);
-    for (std::size_t i = 0; i < length; ++i) sound.samples[i] = softClip(sound.samples[i] + noise[i] * noiseLevel, 2.5f);
+    for (std::size_t i = 0; i < length; ++i)
+        sound.samples[i] = softClip(sound.samples[i] + noise[i] * noiseLevel, 2.5f);
     removeDc(sound.samples);
     return sound;
 }
@@ -135,7 +136,8 @@ Sound engineSweep(double seconds, const EngineCurve& curve, std::uint64_t seed) 
         const double t = static_cast<double>(n) / rate;
         if (phase >= 1.0) {
             phase -= 1.0;
-            const float strength = cylinderStrength[k++ % 4] * static_cast<float>(curve.strength(t) * (1.0 + 0.06 * bipolar(rng)));
+            const float strength =
+                cylinderStrength[k++ % 4] * static_cast<float>(curve.strength(t) * (1.0 + 0.06 * bipolar(rng)));
             addAt(pulses, static_cast<long>(n), firingPulse(rng, strength, static_cast<float>(curve.load(t))), 1.0f);
         }
         phase += curve.hz(t) / rate;
@@ -175,7 +177,9 @@ Sound makeEngineAccelerate() {
         return idleHz + (driveHz - idleHz) * (1.0 - (1.0 - x) * (1.0 - x));
     };
     curve.strength = [](double t) { return 0.7 + 0.3 * smoothStep(t / 0.6); };
-    curve.load = [](double t) { return idleLoad + (1.0 - idleLoad) * smoothStep(t / 0.15) - (1.0 - driveLoad) * smoothStep((t - 1.7) / 0.4); };
+    curve.load = [](double t) {
+        return idleLoad + (1.0 - idleLoad) * smoothStep(t / 0.15) - (1.0 - driveLoad) * smoothStep((t - 1.7) / 0.4);
+    };
     curve.noise = [](double t) { return 0.02 + 0.05 * smoothStep(t / 1.9); };
     return engineSweep(2.2, curve, 102);
 }
@@ -184,7 +188,9 @@ Sound makeEngineBrake() {
     // Throttle closed: soft pulses, revs falling back to idle. A short tyre
     // squeal sits in the first 0.8 s, which the game skips when braking slowly.
     EngineCurve curve;
-    curve.hz = [](double t) { return idleHz + (driveHz - idleHz) * std::exp(-t / 0.45) * (1.0 - smoothStep((t - 1.3) / 0.4)); };
+    curve.hz = [](double t) {
+        return idleHz + (driveHz - idleHz) * std::exp(-t / 0.45) * (1.0 - smoothStep((t - 1.3) / 0.4));
+    };
     curve.strength = [](double) { return 0.85; };
     curve.load = [](double t) { return 0.1 + (idleLoad - 0.1) * smoothStep((t - 1.2) / 0.6); };
     curve.noise = [](double t) { return 0.02 + 0.04 * std::exp(-t / 0.5); };
@@ -198,7 +204,8 @@ Sound makeEngineBrake() {
         if (t > 0.8) break;
         const double envelope = smoothStep(t / 0.04) * (1.0 - smoothStep(t / 0.8));
         phase += 2.0 * pi * 1250.0 * (1.0 + 0.03 * std::sin(2.0 * pi * 9.0 * t) - 0.08 * t) / rate;
-        const double squeal = 0.6 * std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 1.5 * runFilter(hiss, static_cast<float>(bipolar(rng)));
+        const double squeal = 0.6 * std::sin(phase) + 0.25 * std::sin(2.0 * phase) +
+                              1.5 * runFilter(hiss, static_cast<float>(bipolar(rng)));
         sound.samples[n] += static_cast<float>(0.22 * envelope * squeal);
     }
     return sound;

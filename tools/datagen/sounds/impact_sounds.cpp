@@ -14,7 +14,8 @@ namespace sounds {
 namespace {
 
 // A small hit of a fragment: a click and two or three inharmonic modes.
-std::vector<float> fragmentHit(double rate, Rng& rng, double lowHz, double highHz, double shortestDecay, double longestDecay) {
+std::vector<float> fragmentHit(double rate, Rng& rng, double lowHz, double highHz, double shortestDecay,
+                               double longestDecay) {
     const double hz = between(rng, lowHz, highHz);
     const double decay = between(rng, shortestDecay, longestDecay);
     std::vector<float> out = ringing(rate,
@@ -43,7 +44,8 @@ Sound makeToyCrash() {
         out[n] += static_cast<float>(std::sin(phase) * std::exp(-t / 0.09));
     }
     // The hollow plastic body.
-    addAt(out, 0, ringing(rate, {{520, 0.6, 0.06}, {1230, 0.4, 0.04}, {2150, 0.3, 0.03}, {3400, 0.2, 0.02}}, 0.4), 1.0f);
+    addAt(out, 0, ringing(rate, {{520, 0.6, 0.06}, {1230, 0.4, 0.04}, {2150, 0.3, 0.03}, {3400, 0.2, 0.02}}, 0.4),
+          1.0f);
     std::vector<float> smack = noiseBurst(rate, rng, 0.01, 0.08);
     filterSamples(smack, lowPass(rate, 3000, 0.7));
     addAt(out, 0, smack, 0.6f);
@@ -51,7 +53,8 @@ Sound makeToyCrash() {
     double t = 0.03;
     float level = 0.45f;
     for (int k = 0; k < 8; ++k) {
-        addAt(out, static_cast<long>(t * rate), fragmentHit(rate, rng, 1200, 4500, 0.01, 0.03), level * static_cast<float>(between(rng, 0.6, 1.0)));
+        addAt(out, static_cast<long>(t * rate), fragmentHit(rate, rng, 1200, 4500, 0.01, 0.03),
+              level * static_cast<float>(between(rng, 0.6, 1.0)));
         t += between(rng, 0.03, 0.07) * (1.0 + 0.25 * k);
         level *= 0.8f;
     }
@@ -101,13 +104,9 @@ Sound makeGlassClink() {
     Rng rng = makeRng(1101);
     // A drinking glass's modes; the two nearly equal lowest ones beat slowly,
     // which is what makes a clink shimmer.
-    std::vector<float> out = ringing(rate,
-                                     {{1850, 1.0, 0.6},
-                                      {1853.5, 0.6, 0.6, 1.0},
-                                      {4292, 0.45, 0.25},
-                                      {7862, 0.25, 0.1},
-                                      {12265, 0.12, 0.05}},
-                                     1.0);
+    std::vector<float> out = ringing(
+        rate, {{1850, 1.0, 0.6}, {1853.5, 0.6, 0.6, 1.0}, {4292, 0.45, 0.25}, {7862, 0.25, 0.1}, {12265, 0.12, 0.05}},
+        1.0);
     std::vector<float> tap = noiseBurst(rate, rng, 0.0008, 0.006);
     filterSamples(tap, highPass(rate, 3000, 0.7));
     addAt(out, 0, tap, 0.8f);
@@ -127,7 +126,8 @@ Sound makeCupBreak() {
     std::vector<float> impact = noiseBurst(rate, rng, 0.015, 0.1);
     filterSamples(impact, lowPass(rate, 4000, 0.7));
     addAt(out, 0, impact, 0.8f);
-    addAt(out, 0, ringing(rate, {{1150, 0.7, 0.09}, {2630, 0.5, 0.06}, {4100, 0.35, 0.04}, {5900, 0.2, 0.03}}, 0.5), 1.0f);
+    addAt(out, 0, ringing(rate, {{1150, 0.7, 0.09}, {2630, 0.5, 0.06}, {4100, 0.35, 0.04}, {5900, 0.2, 0.03}}, 0.5),
+          1.0f);
     std::vector<float> crunch = noiseBurst(rate, rng, 0.05, 0.3);
     filterSamples(crunch, bandPass(rate, 2500, 0.8));
     addAt(out, 0, crunch, 0.6f);

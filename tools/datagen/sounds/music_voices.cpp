@@ -35,8 +35,9 @@ using Spectrum = double (*)(int k, double brightness);
 // harmonic k runs at k times that phase, found with the recurrence
 // sin(kθ) = 2 cos θ sin((k−1)θ) − sin((k−2)θ) rather than a sine per harmonic.
 // The spectrum changes slowly, so it is re-evaluated every 16 samples.
-std::vector<float> additiveTone(double rate, double hz, double seconds, Spectrum spectrum, double (*envelope)(double t, double held),
-                                double (*brightness)(double level), double held, double vibratoDepth, float velocity) {
+std::vector<float> additiveTone(double rate, double hz, double seconds, Spectrum spectrum,
+                                double (*envelope)(double t, double held), double (*brightness)(double level),
+                                double held, double vibratoDepth, float velocity) {
     std::vector<float> out(secondsToSamples(rate, seconds), 0.0f);
     const int harmonics = std::max(1, static_cast<int>(rate * 0.45 / hz));
     std::vector<double> amplitude(harmonics + 1, 0.0);
@@ -95,8 +96,10 @@ std::vector<float> stringPadVoice(double rate, double hz, double held, float vel
     auto envelope = [](double t, double h) { return adsr(t, h, 0.25, 1.0, 1.0, 0.3); };
     auto brightness = [](double) { return 1.0; };
     const double detune = 1.0 + between(rng, 0.002, 0.004);
-    std::vector<float> a = additiveTone(rate, hz * detune, held + 1.2, spectrum, envelope, brightness, held, 0.0, velocity * 0.5f);
-    const std::vector<float> b = additiveTone(rate, hz / detune, held + 1.2, spectrum, envelope, brightness, held, 0.0, velocity * 0.5f);
+    std::vector<float> a =
+        additiveTone(rate, hz * detune, held + 1.2, spectrum, envelope, brightness, held, 0.0, velocity * 0.5f);
+    const std::vector<float> b =
+        additiveTone(rate, hz / detune, held + 1.2, spectrum, envelope, brightness, held, 0.0, velocity * 0.5f);
     for (std::size_t i = 0; i < a.size(); ++i) a[i] += b[i];
     return a;
 }
@@ -111,7 +114,8 @@ std::vector<float> bassVoice(double rate, double hz, double held, float velocity
 
 std::vector<float> keysVoice(double rate, double hz, double held, float velocity, Rng&) {
     // A short electric-piano stab for the off-beat chords.
-    std::vector<float> out = ringing(rate, {{hz, 1.0, 0.25}, {hz * 2, 0.45, 0.12}, {hz * 3, 0.2, 0.07}, {hz * 4, 0.12, 0.05}}, held + 0.3);
+    std::vector<float> out =
+        ringing(rate, {{hz, 1.0, 0.25}, {hz * 2, 0.45, 0.12}, {hz * 3, 0.2, 0.07}, {hz * 4, 0.12, 0.05}}, held + 0.3);
     for (std::size_t n = 0; n < out.size(); ++n) {
         const double t = static_cast<double>(n) / rate;
         double level = std::min(1.0, t / 0.003);
@@ -123,7 +127,8 @@ std::vector<float> keysVoice(double rate, double hz, double held, float velocity
 
 std::vector<float> bellVoice(double rate, double hz, double held, float velocity, Rng&) {
     // Glockenspiel: a bar's inharmonic overtones.
-    std::vector<float> out = ringing(rate, {{hz, 1.0, 0.5}, {hz * 2.76, 0.35, 0.15}, {hz * 5.4, 0.15, 0.06}}, std::max(held, 0.8));
+    std::vector<float> out =
+        ringing(rate, {{hz, 1.0, 0.5}, {hz * 2.76, 0.35, 0.15}, {hz * 5.4, 0.15, 0.06}}, std::max(held, 0.8));
     fadeOut(out, secondsToSamples(rate, 0.05));
     for (float& s : out) s *= velocity;
     return out;
@@ -162,7 +167,8 @@ std::vector<float> hiHat(double rate, double, double held, float velocity, Rng& 
 }
 
 std::vector<float> timpani(double rate, double hz, double, float velocity, Rng& rng) {
-    std::vector<float> out = ringing(rate, {{hz, 1.0, 0.7}, {hz * 1.5, 0.45, 0.4}, {hz * 1.99, 0.25, 0.25}, {hz * 2.44, 0.12, 0.15}}, 1.4);
+    std::vector<float> out =
+        ringing(rate, {{hz, 1.0, 0.7}, {hz * 1.5, 0.45, 0.4}, {hz * 1.99, 0.25, 0.25}, {hz * 2.44, 0.12, 0.15}}, 1.4);
     std::vector<float> mallet = noiseBurst(rate, rng, 0.008, 0.04);
     filterSamples(mallet, lowPass(rate, 900, 0.7));
     addAt(out, 0, mallet, 0.6f);
@@ -190,10 +196,12 @@ int chordTone(const Chord& chord, int degree) {
     return chord.root + 12 * octave + (chord.minor ? minor : major)[index];
 }
 
-void renderNotes(std::vector<float>& loop, double rate, double bpm, const std::vector<Note>& notes, Voice voice, float gain, Rng& rng) {
+void renderNotes(std::vector<float>& loop, double rate, double bpm, const std::vector<Note>& notes, Voice voice,
+                 float gain, Rng& rng) {
     const double secondsPerBeat = 60.0 / bpm;
     for (const Note& note : notes) {
-        const std::vector<float> sound = voice(rate, midiToHz(note.midi), note.beats * secondsPerBeat, note.velocity, rng);
+        const std::vector<float> sound =
+            voice(rate, midiToHz(note.midi), note.beats * secondsPerBeat, note.velocity, rng);
         addWrapped(loop, std::lround(note.beat * secondsPerBeat * rate), sound, gain);
     }
 }

@@ -30,9 +30,9 @@ std::vector<float> timpani(double rate, double hz, double heldSeconds, float vel
 double midiToHz(double midi);
 
 struct Note {
-    double beat;    // start, in beats from the loop's start
-    double beats;   // held length
-    int midi;       // pitch
+    double beat;   // start, in beats from the loop's start
+    double beats;  // held length
+    int midi;      // pitch
     float velocity;
 };
 
@@ -56,6 +56,7 @@ struct Chord {
 int chordTone(const Chord& chord, int degree);  // 0 root, 1 third, 2 fifth, wrapping up in octaves
 
 // Renders every note with the voice and adds it, wrapped, into the loop.
-void renderNotes(std::vector<float>& loop, double rate, double bpm, const std::vector<Note>& notes, Voice voice, float gain, Rng& rng);
+void renderNotes(std::vector<float>& loop, double rate, double bpm, const std::vector<Note>& notes, Voice voice,
+                 float gain, Rng& rng);
 
 }  // namespace sounds

@@ -73,10 +73,7 @@ Sound makeStationIdent() {
     };
     // A second horn a third or fourth below the tune's long notes thickens the fanfare.
     const std::vector<Step> harmony = {
-        {0, 2}, {78, 2}, {0, 2}, {78, 2},
-        {74, 3}, {0, 5},
-        {0, 2}, {81, 2}, {0, 2}, {76, 2},
-        {78, 6}, {0, 2},
+        {0, 2}, {78, 2}, {0, 2}, {78, 2}, {74, 3}, {0, 5}, {0, 2}, {81, 2}, {0, 2}, {76, 2}, {78, 6}, {0, 2},
     };
     const std::vector<Chord> chords = {
         {0, 4, 50, false}, {4, 4, 55, false}, {8, 2, 59, true}, {10, 2, 57, false}, {12, 4, 50, false},

@@ -22,7 +22,7 @@ const std::vector<Step> melody = {
     {71, 2}, {74, 2}, {79, 2}, {74, 2},           // 1  G
     {76, 2}, {74, 1}, {71, 1}, {67, 4},           // 2  Em
     {72, 2}, {76, 2}, {79, 3}, {76, 1},           // 3  C
-    {74, 4}, {0, 2}, {74, 1}, {76, 1},            // 4  D
+    {74, 4}, {0, 2},  {74, 1}, {76, 1},           // 4  D
     {79, 2}, {78, 1}, {76, 1}, {74, 2}, {71, 2},  // 5  G
     {76, 2}, {74, 2}, {71, 2}, {67, 2},           // 6  Em
     {72, 2}, {71, 1}, {72, 1}, {74, 2}, {78, 2},  // 7  C D
@@ -34,17 +34,15 @@ const std::vector<Step> melody = {
     {83, 2}, {81, 1}, {79, 1}, {78, 2}, {79, 2},  // 13 G
     {76, 2}, {79, 2}, {83, 2}, {79, 2},           // 14 Em
     {81, 2}, {79, 1}, {76, 1}, {74, 2}, {78, 2},  // 15 Am D
-    {79, 4}, {0, 2}, {74, 2},                     // 16 G, leading back to bar 1
+    {79, 4}, {0, 2},  {74, 2},                    // 16 G, leading back to bar 1
 };
 
 constexpr int G = 55, E = 52, C = 48, D = 50, A = 57;
 
 const std::vector<Chord> chords = {
-    {0, 4, G, false},  {4, 4, E, true},   {8, 4, C, false},  {12, 4, D, false},
-    {16, 4, G, false}, {20, 4, E, true},  {24, 2, C, false}, {26, 2, D, false},
-    {28, 4, G, false}, {32, 4, C, false}, {36, 4, G, false}, {40, 4, A, true},
-    {44, 4, D, false}, {48, 4, G, false}, {52, 4, E, true},  {56, 2, A, true},
-    {58, 2, D, false}, {60, 4, G, false},
+    {0, 4, G, false},  {4, 4, E, true},   {8, 4, C, false},  {12, 4, D, false}, {16, 4, G, false}, {20, 4, E, true},
+    {24, 2, C, false}, {26, 2, D, false}, {28, 4, G, false}, {32, 4, C, false}, {36, 4, G, false}, {40, 4, A, true},
+    {44, 4, D, false}, {48, 4, G, false}, {52, 4, E, true},  {56, 2, A, true},  {58, 2, D, false}, {60, 4, G, false},
 };
 
 // Root, fifth, octave, fifth on the beats; a half-bar chord gets root and fifth.

@@ -18,7 +18,8 @@ Sound makeButtonClick() {
         std::vector<float> snap = noiseBurst(rate, rng, 0.0015, 0.01);
         filterSamples(snap, highPass(rate, 2000, 0.7));
         addAt(out, static_cast<long>(hit[0] * rate), snap, static_cast<float>(hit[1]));
-        addAt(out, static_cast<long>(hit[0] * rate), ringing(rate, {{3200, 0.5, 0.006}, {950, 0.6, 0.012}, {5400, 0.25, 0.004}}, 0.08),
+        addAt(out, static_cast<long>(hit[0] * rate),
+              ringing(rate, {{3200, 0.5, 0.006}, {950, 0.6, 0.012}, {5400, 0.25, 0.004}}, 0.08),
               static_cast<float>(hit[1]));
     }
     // The plastic housing's knock.
@@ -47,7 +48,8 @@ Sound makePhoneRing() {
             const int bell = stroke % 2;
             const double t = start + stroke / 40.0;
             const double hz = bellHz[bell];
-            std::vector<float> strike = ringing(rate, {{hz, 1.0, 0.35}, {hz * 2.7, 0.4, 0.12}, {hz * 4.1, 0.2, 0.06}}, 1.2);
+            std::vector<float> strike =
+                ringing(rate, {{hz, 1.0, 0.35}, {hz * 2.7, 0.4, 0.12}, {hz * 4.1, 0.2, 0.06}}, 1.2);
             std::vector<float> tick = noiseBurst(rate, rng, 0.0005, 0.003);
             addAt(strike, 0, tick, 0.3f);
             addAt(out, static_cast<long>(t * rate), strike, static_cast<float>(between(rng, 0.8, 1.0)));

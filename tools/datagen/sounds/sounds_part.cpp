@@ -46,7 +46,8 @@ void generateSounds(const std::filesystem::path& root) {
     for (const SoundFile& file : soundFiles) {
         sounds::Sound sound = file.make();
         sounds::normalisePeak(sound.samples, file.peak);
-        if (!sounds::writeWav(root / file.name, sound)) std::cerr << "Can not write sound file " << (root / file.name).string() << std::endl;
+        if (!sounds::writeWav(root / file.name, sound))
+            std::cerr << "Can not write sound file " << (root / file.name).string() << std::endl;
     }
 }
 

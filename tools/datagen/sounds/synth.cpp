@@ -201,8 +201,6 @@ void removeDc(std::vector<float>& samples) {
     for (float& s : samples) s -= mean;
 }
 
-float softClip(float x, float drive) {
-    return static_cast<float>(std::tanh(x * drive) / std::tanh(drive));
-}
+float softClip(float x, float drive) { return static_cast<float>(std::tanh(x * drive) / std::tanh(drive)); }
 
 }  // namespace sounds

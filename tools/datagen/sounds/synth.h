@@ -27,8 +27,8 @@ struct Rng {
 
 Rng makeRng(std::uint64_t seed);
 std::uint32_t nextBits(Rng& rng);
-double uniform(Rng& rng);                         // [0, 1)
-double bipolar(Rng& rng);                         // [-1, 1)
+double uniform(Rng& rng);  // [0, 1)
+double bipolar(Rng& rng);  // [-1, 1)
 double between(Rng& rng, double low, double high);
 
 // Direct-form-I biquad with the usual audio-cookbook coefficients.

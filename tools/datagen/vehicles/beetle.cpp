@@ -41,9 +41,8 @@ double profile(const Key (&keys)[N], double u) {
            (-2 * t3 + 3 * t2) * keys[i + 1].value + (t3 - t2) * h * slope(i + 1);
 }
 
-constexpr Key topKeys[] = {{0, 2.9},     {0.04, 4.1}, {0.12, 5.3}, {0.22, 6.6}, {0.32, 7.7},
-                           {0.45, 8.3},  {0.55, 8.2}, {0.63, 7.5}, {0.7, 5.9},  {0.78, 5.1},
-                           {0.88, 4.6},  {0.96, 3.8}, {1.0, 2.9}};
+constexpr Key topKeys[] = {{0, 2.9},    {0.04, 4.1}, {0.12, 5.3}, {0.22, 6.6}, {0.32, 7.7}, {0.45, 8.3}, {0.55, 8.2},
+                           {0.63, 7.5}, {0.7, 5.9},  {0.78, 5.1}, {0.88, 4.6}, {0.96, 3.8}, {1.0, 2.9}};
 constexpr Key bottomKeys[] = {{0, 1.6}, {0.06, 1.1}, {0.94, 1.1}, {1.0, 1.6}};
 constexpr Key widthKeys[] = {{0, 1.5}, {0.06, 2.15}, {0.2, 2.42}, {0.5, 2.48}, {0.8, 2.42}, {0.94, 2.1}, {1.0, 1.5}};
 
@@ -123,10 +122,11 @@ Patch skinPatch(int material, double push, bool windowsOnly) {
 void faceOutward(Patch& p) {
     const int row = bodySides + 1;
     const int a = (bodyRings / 2) * row, b = a + 1, d = a + row;
-    const Vec3 n = cross(p.vertices[b].position - p.vertices[a].position, p.vertices[d].position - p.vertices[a].position);
+    const Vec3 n =
+        cross(p.vertices[b].position - p.vertices[a].position, p.vertices[d].position - p.vertices[a].position);
     // The first triangle of every quad is (a, c, b): compare its winding with (a, b, d)'s.
-    const Vec3 first = cross(p.vertices[d + 1].position - p.vertices[a].position,
-                             p.vertices[b].position - p.vertices[a].position);
+    const Vec3 first =
+        cross(p.vertices[d + 1].position - p.vertices[a].position, p.vertices[b].position - p.vertices[a].position);
     const bool quadFacesOut = dot(n, Vec3{1, 0, 0}) > 0;
     const bool firstAgrees = dot(first, n) > 0;
     if (quadFacesOut != firstAgrees)
@@ -147,7 +147,8 @@ Painter bodyPainter(Color paintColour, uint32_t seed) {
                 c = scaled(c, static_cast<float>(0.82 + 0.2 * std::clamp((p.y - 1.0) / 7.0, 0.0, 1.0)));
                 c = scaled(c, 1.0f + (hashNoise(px / 3, py / 3, seed) - 0.5f) * 0.04f);
                 if (isWindow(u, turn)) {
-                    const float sheen = static_cast<float>(std::exp(-std::pow((turn * 7.0 - std::floor(turn * 7.0) - 0.35) * 5, 2)));
+                    const float sheen =
+                        static_cast<float>(std::exp(-std::pow((turn * 7.0 - std::floor(turn * 7.0) - 0.35) * 5, 2)));
                     c = mix(glass, rgb(120, 140, 170), 0.35f * sheen);
                 } else if (std::abs(p.y - beltHeight(u)) < 0.07 && u > 0.28 && u < 0.72) {
                     c = chrome;
@@ -164,7 +165,8 @@ Painter bodyPainter(Color paintColour, uint32_t seed) {
                 // Number plates front and back.
                 if ((u < 0.035 || u > 0.965) && side < 1.0 && p.y > 2.0 && p.y < 2.9) {
                     c = rgb(245, 245, 240);
-                    if (side < 0.8 && std::abs(p.y - 2.45) < 0.18 && std::fmod(side * 10, 2.2) < 1.2) c = rgb(30, 30, 30);
+                    if (side < 0.8 && std::abs(p.y - 2.45) < 0.18 && std::fmod(side * 10, 2.2) < 1.2)
+                        c = rgb(30, 30, 30);
                 }
                 setPixel(image, px, py, c);
             }
@@ -213,8 +215,10 @@ Model bodyModel(Color paintColour, const char* variant) {
         const Vec3 outward{0, 0, end == 0 ? 1.0 : -1.0};
         for (int j = 1; j <= bodySides; ++j) {
             const Vec3 a = cap.vertices[0].position, b = cap.vertices[j].position, c = cap.vertices[j + 1].position;
-            if (dot(cross(b - a, c - a), outward) >= 0) cap.triangles.insert(cap.triangles.end(), {0, j, j + 1});
-            else cap.triangles.insert(cap.triangles.end(), {0, j + 1, j});
+            if (dot(cross(b - a, c - a), outward) >= 0)
+                cap.triangles.insert(cap.triangles.end(), {0, j, j + 1});
+            else
+                cap.triangles.insert(cap.triangles.end(), {0, j + 1, j});
         }
         m.patches.push_back(cap);
     }
@@ -227,7 +231,8 @@ Model bodyModel(Color paintColour, const char* variant) {
         shapes::box(m, {}, {wx - 0.45, 1.0, -7.3}, {wx + 0.45, 1.3, -2.3}, shapes::sameOnAllFaces(black));
     // Bumpers.
     shapes::box(m, {}, {0.3, 1.45, rearZ - 0.4}, {trackWidth - 0.3, 1.9, rearZ + 0.25}, shapes::sameOnAllFaces(chrome));
-    shapes::box(m, {}, {0.3, 1.45, frontZ - 0.25}, {trackWidth - 0.3, 1.9, frontZ + 0.4}, shapes::sameOnAllFaces(chrome));
+    shapes::box(m, {}, {0.3, 1.45, frontZ - 0.25}, {trackWidth - 0.3, 1.9, frontZ + 0.4},
+                shapes::sameOnAllFaces(chrome));
     // Headlamps on the front fenders, tail lamps on the rear ones.
     for (double wx : {0.2, trackWidth - 0.2}) {
         shapes::ellipsoid(m, translation({wx, 2.85, -wheelBase - 1.35}), {0.62, 0.62, 0.5}, 6, 12, chrome);
@@ -247,22 +252,26 @@ Model wheelModel(int wheel) {
     // (which the game textures separately) can be told apart when they spin.
     static const Color rings[4] = {rgb(200, 40, 40), rgb(40, 90, 200), rgb(230, 170, 30), rgb(40, 150, 80)};
     const Color ring = rings[wheel];
-    const int cap = m.use(paint::picture("hubcap", [ring](int w, int h) {
-        Image img = paint::chrome(21)(w, h);
-        // x runs round the cap, y from the rim (bottom) to the centre (top).
-        fillRect(img, {0, h * 0.55f, float(w), h * 0.66f}, ring);
-        for (int k = 0; k < 5; ++k) {
-            const float x = w * (k + 0.5f) / 5;
-            fillRoundedRect(img, {x - w * 0.03f, h * 0.3f, x + w * 0.03f, h * 0.45f}, 2, rgb(90, 95, 105));
-        }
-        fillRect(img, {0, h * 0.9f, float(w), float(h)}, rgb(250, 250, 255));
-        return img;
-    }, 1.0, false));
+    const int cap = m.use(paint::picture(
+        "hubcap",
+        [ring](int w, int h) {
+            Image img = paint::chrome(21)(w, h);
+            // x runs round the cap, y from the rim (bottom) to the centre (top).
+            fillRect(img, {0, h * 0.55f, float(w), h * 0.66f}, ring);
+            for (int k = 0; k < 5; ++k) {
+                const float x = w * (k + 0.5f) / 5;
+                fillRoundedRect(img, {x - w * 0.03f, h * 0.3f, x + w * 0.03f, h * 0.45f}, 2, rgb(90, 95, 105));
+            }
+            fillRect(img, {0, h * 0.9f, float(w), float(h)}, rgb(250, 250, 255));
+            return img;
+        },
+        1.0, false));
     const Transform axle = rotationZ(-90);  // the lathe's axis (y) becomes the axle (x)
     const double r = wheelRadius;
-    shapes::lathe(m, axle, {{0.95, -0.64}, {1.05, -0.66}, {1.18, -0.6}, {r, -0.48}, {r, 0.48}, {1.18, 0.6}, {1.05, 0.66},
-                            {0.95, 0.64}},
-                  24, tyre);
+    shapes::lathe(
+        m, axle,
+        {{0.95, -0.64}, {1.05, -0.66}, {1.18, -0.6}, {r, -0.48}, {r, 0.48}, {1.18, 0.6}, {1.05, 0.66}, {0.95, 0.64}},
+        24, tyre);
     shapes::lathe(m, axle, {{0.0, -0.8}, {0.4, -0.78}, {0.8, -0.7}, {0.95, -0.64}}, 24, cap);
     shapes::lathe(m, axle, {{0.95, 0.64}, {0.8, 0.7}, {0.4, 0.78}, {0.0, 0.8}}, 24, cap);
     return m;
@@ -272,10 +281,13 @@ Model glassModel() {
     Model m;
     m.name = "beetle glass";
     m.textureSize = 128;
-    const int glass = m.use(paint::picture("glass", [](int w, int h) {
-        Image img = paint::glass(rgb(150, 185, 215), 0.45f, 23)(w, h);
-        return img;
-    }, 1.0, false));
+    const int glass = m.use(paint::picture(
+        "glass",
+        [](int w, int h) {
+            Image img = paint::glass(rgb(150, 185, 215), 0.45f, 23)(w, h);
+            return img;
+        },
+        1.0, false));
     Patch p = skinPatch(glass, 0.035, true);
     faceOutward(p);
     m.patches.push_back(p);

@@ -39,9 +39,12 @@ namespace {
 Transform restTransform(const RestFrame& f) {
     Transform t = translation(f.translation);
     for (const RestFrame::Turn& turn : f.turns) {
-        if (turn.axis == 'X') t = t * rotationX(turn.degrees);
-        else if (turn.axis == 'Y') t = t * rotationY(turn.degrees);
-        else t = t * rotationZ(turn.degrees);
+        if (turn.axis == 'X')
+            t = t * rotationX(turn.degrees);
+        else if (turn.axis == 'Y')
+            t = t * rotationY(turn.degrees);
+        else
+            t = t * rotationZ(turn.degrees);
     }
     return t;
 }
@@ -107,7 +110,8 @@ Painter toeFur(uint32_t seed) {
 Painter claw(uint32_t seed) {
     return [=](int w, int h) {
         Image img = paint::solid(rgb(236, 230, 214), seed, 0.03f)(w, h);
-        fillRect(img, {0, 0, float(w), h * 0.3f}, verticalGradient(rgb(200, 190, 175), rgb(236, 230, 214), 0, h * 0.3f));
+        fillRect(img, {0, 0, float(w), h * 0.3f},
+                 verticalGradient(rgb(200, 190, 175), rgb(236, 230, 214), 0, h * 0.3f));
         return img;
     };
 }
@@ -162,12 +166,10 @@ std::vector<PawPart> pawParts() {
                      segment(1, f[1].translation, f[2].translation, {2.3, 2.1, 3.4}, {}, {})});
     parts.push_back({names::pawMeshes[2], names::pawTextures[2],
                      segment(2, f[2].translation + Vec3{0, 0.6, 0.8}, Vec3{-0.25, 0.7, 14.6}, {2.7, 1.7, 2.2},
-                                 Vec3{-0.2, 0.5, 15.9}, {2.5, 1.3, 1.8})});
-    for (int k = 1; k <= 5; ++k)
-        parts.push_back({names::pawMeshes[2 + k], names::pawTextures[2 + k], toe(k)});
+                             Vec3{-0.2, 0.5, 15.9}, {2.5, 1.3, 1.8})});
+    for (int k = 1; k <= 5; ++k) parts.push_back({names::pawMeshes[2 + k], names::pawTextures[2 + k], toe(k)});
     parts.push_back({names::clawMesh, names::pawTextures[12], nail()});
-    for (int k = 1; k <= 4; ++k)
-        parts.push_back({names::clawMesh, names::pawTextures[7 + k], nail()});
+    for (int k = 1; k <= 4; ++k) parts.push_back({names::clawMesh, names::pawTextures[7 + k], nail()});
     return parts;
 }
 

@@ -55,7 +55,8 @@ void appendBytes(void* context, void* data, int size) {
 std::vector<uint8_t> encodeJpeg(const Image& image, int quality) {
     std::vector<uint8_t> rgbPixels;
     rgbPixels.reserve(static_cast<size_t>(image.width) * image.height * 3);
-    for (size_t i = 0; i < image.pixels.size(); i += 4) rgbPixels.insert(rgbPixels.end(), &image.pixels[i], &image.pixels[i] + 3);
+    for (size_t i = 0; i < image.pixels.size(); i += 4)
+        rgbPixels.insert(rgbPixels.end(), &image.pixels[i], &image.pixels[i] + 3);
     std::vector<uint8_t> jpeg;
     if (!stbi_write_jpg_to_func(appendBytes, &jpeg, image.width, image.height, 3, rgbPixels.data(), quality))
         throw std::runtime_error("JPEG encoding failed");
@@ -79,10 +80,10 @@ void putStreamHeader(std::vector<uint8_t>& out, const char* type, const char* ha
     const size_t strh = openChunk(out, "strh");
     putFourCc(out, type);
     putFourCc(out, handler);
-    put32(out, 0);  // flags
-    put16(out, 0);  // priority
-    put16(out, 0);  // language
-    put32(out, 0);  // initial frames
+    put32(out, 0);      // flags
+    put16(out, 0);      // priority
+    put16(out, 0);      // language
+    put32(out, 0);      // initial frames
     put32(out, scale);  // rate / scale = units per second
     put32(out, rate);
     put32(out, 0);       // start
@@ -149,16 +150,15 @@ std::vector<uint8_t> buildAvi(const MjpegVideo& video) {
     if (hasSound) {
         const size_t soundList = openChunk(out, "LIST", "strl");
         const uint32_t rate = static_cast<uint32_t>(video.soundRate);
-        putStreamHeader(out, "auds", "\0\0\0\0", 1, rate, toldSamples, rate / video.framesPerSecond * 2 + 16, 2,
-                        video);
+        putStreamHeader(out, "auds", "\0\0\0\0", 1, rate, toldSamples, rate / video.framesPerSecond * 2 + 16, 2, video);
         const size_t waveFormat = openChunk(out, "strf");  // WAVEFORMATEX, plain PCM
-        put16(out, 1);          // PCM
-        put16(out, 1);          // channels
-        put32(out, rate);       // samples per second
-        put32(out, rate * 2);   // bytes per second
-        put16(out, 2);          // block align
-        put16(out, 16);         // bits per sample
-        put16(out, 0);          // no extra format bytes
+        put16(out, 1);                                     // PCM
+        put16(out, 1);                                     // channels
+        put32(out, rate);                                  // samples per second
+        put32(out, rate * 2);                              // bytes per second
+        put16(out, 2);                                     // block align
+        put16(out, 16);                                    // bits per sample
+        put16(out, 0);                                     // no extra format bytes
         closeChunk(out, waveFormat);
         closeChunk(out, soundList);
     }

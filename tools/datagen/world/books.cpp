@@ -6,18 +6,12 @@
 
 const std::vector<BookLook>& bookLooks() {
     static const std::vector<BookLook> looks = {
-        {"Fairy Tales", rgb(150, 40, 50), rgb(240, 205, 120)},
-        {"Dinosaurs", rgb(60, 120, 70), rgb(245, 240, 220)},
-        {"The Night Sky", rgb(30, 45, 100), rgb(250, 225, 130)},
-        {"Sea Animals", rgb(40, 130, 160), rgb(250, 250, 240)},
-        {"Trains", rgb(200, 120, 40), rgb(40, 30, 30)},
-        {"Poems", rgb(120, 70, 140), rgb(245, 235, 210)},
-        {"Castles", rgb(110, 90, 70), rgb(240, 220, 170)},
-        {"Birds", rgb(220, 190, 60), rgb(60, 40, 30)},
-        {"Atlas", rgb(50, 90, 60), rgb(230, 200, 110)},
-        {"Knights", rgb(170, 60, 40), rgb(250, 240, 210)},
-        {"Insects", rgb(90, 140, 40), rgb(20, 30, 20)},
-        {"Robots", rgb(120, 130, 150), rgb(30, 30, 40)},
+        {"Fairy Tales", rgb(150, 40, 50), rgb(240, 205, 120)},   {"Dinosaurs", rgb(60, 120, 70), rgb(245, 240, 220)},
+        {"The Night Sky", rgb(30, 45, 100), rgb(250, 225, 130)}, {"Sea Animals", rgb(40, 130, 160), rgb(250, 250, 240)},
+        {"Trains", rgb(200, 120, 40), rgb(40, 30, 30)},          {"Poems", rgb(120, 70, 140), rgb(245, 235, 210)},
+        {"Castles", rgb(110, 90, 70), rgb(240, 220, 170)},       {"Birds", rgb(220, 190, 60), rgb(60, 40, 30)},
+        {"Atlas", rgb(50, 90, 60), rgb(230, 200, 110)},          {"Knights", rgb(170, 60, 40), rgb(250, 240, 210)},
+        {"Insects", rgb(90, 140, 40), rgb(20, 30, 20)},          {"Robots", rgb(120, 130, 150), rgb(30, 30, 40)},
     };
     return looks;
 }
@@ -27,17 +21,16 @@ BookPaint bookPaint(ObjectBuilder& b, const BookLook& look, double thickness, do
     const uint32_t seed = static_cast<uint32_t>(look.title.size() * 131 + look.cloth.r * 977);
     BookPaint p;
     // A spine's title runs up the picture, its letters' tops to the left.
-    p.spine = b.material(paint::lettered(paint::picture("spine " + look.title,
-                                                        paint::bookSpine(look.cloth, look.ink, look.title, seed),
-                                                        thickness / height),
-                                         {0, 1}, {-1, 0}));
-    p.cover = printedCover ? b.material(paint::lettered(paint::picture("cover " + look.title,
-                                                                       paint::bookCover(look.cloth, look.ink, look.title,
-                                                                                        "Roomdrive Books", seed),
-                                                                       depth / height)))
-                           : b.material(paint::material("cloth " + look.title,
-                                                        paint::fabric(look.cloth, scaled(look.cloth, 0.85f), seed, 40),
-                                                        20));
+    p.spine = b.material(
+        paint::lettered(paint::picture("spine " + look.title, paint::bookSpine(look.cloth, look.ink, look.title, seed),
+                                       thickness / height),
+                        {0, 1}, {-1, 0}));
+    p.cover = printedCover
+                  ? b.material(paint::lettered(paint::picture(
+                        "cover " + look.title,
+                        paint::bookCover(look.cloth, look.ink, look.title, "Roomdrive Books", seed), depth / height)))
+                  : b.material(paint::material("cloth " + look.title,
+                                               paint::fabric(look.cloth, scaled(look.cloth, 0.85f), seed, 40), 20));
     p.pages = b.material(paint::material("pages", paint::pageEdges(7), 6));
     return p;
 }

@@ -232,8 +232,10 @@ std::vector<CollisionTriangle> collisionSurfaces(const std::vector<Solid>& solid
                 // car meets it as a wall (its top above the cut), and an
                 // underside would let the wheel sink through the cut instead.
                 std::vector<Vec2> gone;
-                if (supports(s, solids[j], overlap)) gone = solids[j].footprint;
-                else if (solids[j].walkable && solids[j].cuttable) gone = cutPart(solids[j], s, overlap);
+                if (supports(s, solids[j], overlap))
+                    gone = solids[j].footprint;
+                else if (solids[j].walkable && solids[j].cuttable)
+                    gone = cutPart(solids[j], s, overlap);
                 if (gone.empty()) continue;
                 std::vector<std::vector<Vec2>> next;
                 for (const auto& piece : pieces)
@@ -259,7 +261,8 @@ std::array<CollisionMeshData, collisionRegionCount> splitIntoRegions(const std::
             const Vec3 a = t.p[k], b = t.p[(k + 1) % 3];
             for (double line : resetWheelLines)
                 if (std::abs(a.x - line) < 1e-3 && std::abs(b.x - line) < 1e-3)
-                    throw std::runtime_error("collision edge of " + t.owner + " on the line x = " + std::to_string(line));
+                    throw std::runtime_error("collision edge of " + t.owner +
+                                             " on the line x = " + std::to_string(line));
         }
         double x0 = t.p[0].x, x1 = x0, z0 = t.p[0].z, z1 = z0;
         for (const Vec3& p : t.p) {
@@ -275,12 +278,12 @@ std::array<CollisionMeshData, collisionRegionCount> splitIntoRegions(const std::
             CollisionMeshData& mesh = meshes[r];
             for (const Vec3& p : t.p) {
                 // Three decimals, as written to the file, so shared corners stay shared.
-                const auto key = std::make_tuple(std::llround(p.x * 1000), std::llround(p.y * 1000),
-                                                 std::llround(p.z * 1000));
+                const auto key =
+                    std::make_tuple(std::llround(p.x * 1000), std::llround(p.y * 1000), std::llround(p.z * 1000));
                 auto found = slots[r].find(key);
                 if (found == slots[r].end()) {
-                    mesh.vertices.push_back({std::get<0>(key) / 1000.0, std::get<1>(key) / 1000.0,
-                                             std::get<2>(key) / 1000.0});
+                    mesh.vertices.push_back(
+                        {std::get<0>(key) / 1000.0, std::get<1>(key) / 1000.0, std::get<2>(key) / 1000.0});
                     found = slots[r].emplace(key, static_cast<int>(mesh.vertices.size() - 1)).first;
                 }
                 mesh.triangles.push_back(found->second);

@@ -32,13 +32,13 @@ struct HeightPlane {
 };
 
 struct Solid {
-    std::vector<Vec2> footprint;   // convex outline in (x, z), either orientation
+    std::vector<Vec2> footprint;  // convex outline in (x, z), either orientation
     HeightPlane top, bottom;
-    bool walkable = true;          // its top is a surface
-    bool underside = false;        // its bottom faces down into the mesh (an overhang)
-    bool blocks = true;            // cuts the surfaces it stands on or hangs low over
-    bool cuttable = true;          // false: its top stays whole whatever stands on it (the bedrock)
-    std::string owner;             // the object it belongs to (for messages and the map)
+    bool walkable = true;    // its top is a surface
+    bool underside = false;  // its bottom faces down into the mesh (an overhang)
+    bool blocks = true;      // cuts the surfaces it stands on or hangs low over
+    bool cuttable = true;    // false: its top stays whole whatever stands on it (the bedrock)
+    std::string owner;       // the object it belongs to (for messages and the map)
 };
 
 // The car's height with a little room: a solid hanging lower than this over a
@@ -79,8 +79,8 @@ inline constexpr std::array<double, 4> resetWheelLines = {0.0, 4.3256, 148.5, 15
 
 // Convex polygon helpers, exposed for the map and the tests.
 namespace polygon {
-double signedArea(const std::vector<Vec2>& p);          // shoelace in (x, z)
+double signedArea(const std::vector<Vec2>& p);  // shoelace in (x, z)
 std::vector<Vec2> intersection(const std::vector<Vec2>& p, const std::vector<Vec2>& clip);
 std::vector<std::vector<Vec2>> difference(const std::vector<Vec2>& p, const std::vector<Vec2>& cutter);
-bool contains(const std::vector<Vec2>& p, Vec2 q);    // strictly inside
+bool contains(const std::vector<Vec2>& p, Vec2 q);  // strictly inside
 }  // namespace polygon

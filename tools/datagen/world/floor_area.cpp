@@ -75,8 +75,9 @@ Painter screen(const std::string& typed) {
         hint.face = FontFace::Sans;
         hint.size = h * 0.055f;
         hint.color = rgb(90, 95, 110);
-        drawText(img, typed.size() == 4 ? "Message sent. Somebody is coming!" : "Bring the keys, one after the other...",
-                 x, h * 0.84f, hint);
+        drawText(img,
+                 typed.size() == 4 ? "Message sent. Somebody is coming!" : "Bring the keys, one after the other...", x,
+                 h * 0.84f, hint);
         return img;
     };
 }
@@ -119,8 +120,8 @@ void describeNotebook(World& world) {
         ObjectBuilder vb(variant);
         buildNotebook(vb, typed);
         const Model model = variant.model;
-        o.alternatives.push_back({names::notebookStages[s],
-                                  [model](const Image&) { return buildModel(model).texture; }});
+        o.alternatives.push_back(
+            {names::notebookStages[s], [model](const Image&) { return buildModel(model).texture; }});
     }
     world.add(std::move(o));
 }
@@ -131,18 +132,21 @@ WorldObject keycap(int number, const std::string& letter, Vec3 position, double 
     WorldObject o = makeObject("keys", "keycap", texture, position, rotationY, 256);
     ObjectBuilder b(o);
     const int plastic = b.material(paint::material("plastic", paint::plastic(rgb(238, 236, 228), 1101), 6));
-    const int face = b.material(paint::lettered(paint::picture("face", [letter](int w, int h) {
-        Image img = makeImage(w, h);
-        fill(img, Paint(rgb(250, 249, 244), rgb(226, 224, 216), {w * 0.5f, 0}, {w * 0.5f, float(h)}));
-        strokeRoundedRect(img, {2, 2, w - 2.0f, h - 2.0f}, w * 0.12f, 3, rgb(210, 208, 200));
-        TextStyle s;
-        s.face = FontFace::SansBold;
-        s.size = h * 0.7f;
-        s.color = rgb(40, 42, 48);
-        s.align = Align::Centre;
-        drawText(img, letter, w * 0.5f, h * 0.5f + capHeight(s) * 0.5f, s);
-        return img;
-    }, 1.0, false)));
+    const int face = b.material(paint::lettered(paint::picture(
+        "face",
+        [letter](int w, int h) {
+            Image img = makeImage(w, h);
+            fill(img, Paint(rgb(250, 249, 244), rgb(226, 224, 216), {w * 0.5f, 0}, {w * 0.5f, float(h)}));
+            strokeRoundedRect(img, {2, 2, w - 2.0f, h - 2.0f}, w * 0.12f, 3, rgb(210, 208, 200));
+            TextStyle s;
+            s.face = FontFace::SansBold;
+            s.size = h * 0.7f;
+            s.color = rgb(40, 42, 48);
+            s.align = Align::Centre;
+            drawText(img, letter, w * 0.5f, h * 0.5f + capHeight(s) * 0.5f, s);
+            return img;
+        },
+        1.0, false)));
     const double base = 2.6, top = 2.1, h0 = 1.0, h1 = 3.4;
     b.box({-base, 0, -base}, {base, h0, base}, shapes::sameOnAllFaces(plastic), Collide::None);
     shapes::loft(o.model, {},
@@ -168,8 +172,8 @@ void describeStackE(World& world) {
     const double x0 = 37.9, x1 = 54.1, z0 = -238.4, z1 = -219.6, t = 12.09 / 3;
     for (int k = 0; k < 3; ++k) {
         const BookLook& look = bookLooks()[(k * 3 + 1) % bookLooks().size()];
-        lyingBook(b, translation({x1, floorY + t * k, z0}), bookPaint(b, look, t, z1 - z0, x1 - x0), t, z1 - z0, x1 - x0,
-                  Collide::Block);
+        lyingBook(b, translation({x1, floorY + t * k, z0}), bookPaint(b, look, t, z1 - z0, x1 - x0), t, z1 - z0,
+                  x1 - x0, Collide::Block);
     }
     world.add(std::move(o));
 }
@@ -215,7 +219,8 @@ void describeCup(World& world) {
         for (int k = 0; k < 7; ++k) {
             const double a = k * 51.0 + 10 * hashNoise(k, 1, 1209);
             const double r = 3.6 + 2.5 * hashNoise(k, 2, 1209);
-            const Transform piece = rotationY(a) * translation({r, 0.25, 0}) * rotationZ(70 + 30 * hashNoise(k, 3, 1209));
+            const Transform piece =
+                rotationY(a) * translation({r, 0.25, 0}) * rotationZ(70 + 30 * hashNoise(k, 3, 1209));
             shapes::box(o.model, piece, {-0.2, -1.1, -1.2}, {0.2, 1.1, 1.2},
                         shapes::BoxPaint{inside, inside, outside, outside, outside, inside});
         }
@@ -237,20 +242,24 @@ void describeRecordPlayer(World& world) {
     const int deck = b.material(paint::material("deck", paint::metal(rgb(200, 200, 205), 1303), 15));
     const int rubber = b.material(paint::material("mat", paint::rubber(1305), 8));
     const int chrome = b.material(paint::material("chrome", paint::chrome(1307), 4, false));
-    const int front = b.material(paint::lettered(paint::picture("front", [](int w, int h) {
-        Image img = paint::wood(rgb(120, 70, 40), rgb(80, 45, 25), 1309)(w, h);
-        TextStyle label;
-        label.face = FontFace::SansBold;
-        label.size = h * 0.3f;
-        label.color = rgb(235, 215, 160);
-        label.align = Align::Right;
-        drawText(img, "33  45  78", w * 0.95f, h * 0.62f, label);
-        for (int k = 0; k < 3; ++k) {
-            fillCircle(img, {w * (0.07f + 0.08f * k), h * 0.5f}, h * 0.16f, rgb(200, 200, 205));
-            fillRect(img, {w * (0.07f + 0.08f * k) - 1.5f, h * 0.36f, w * (0.07f + 0.08f * k) + 1.5f, h * 0.5f}, rgb(60, 60, 60));
-        }
-        return img;
-    }, (playerX1 - playerX0) / playerTop)));
+    const int front = b.material(paint::lettered(paint::picture(
+        "front",
+        [](int w, int h) {
+            Image img = paint::wood(rgb(120, 70, 40), rgb(80, 45, 25), 1309)(w, h);
+            TextStyle label;
+            label.face = FontFace::SansBold;
+            label.size = h * 0.3f;
+            label.color = rgb(235, 215, 160);
+            label.align = Align::Right;
+            drawText(img, "33  45  78", w * 0.95f, h * 0.62f, label);
+            for (int k = 0; k < 3; ++k) {
+                fillCircle(img, {w * (0.07f + 0.08f * k), h * 0.5f}, h * 0.16f, rgb(200, 200, 205));
+                fillRect(img, {w * (0.07f + 0.08f * k) - 1.5f, h * 0.36f, w * (0.07f + 0.08f * k) + 1.5f, h * 0.5f},
+                         rgb(60, 60, 60));
+            }
+            return img;
+        },
+        (playerX1 - playerX0) / playerTop)));
     shapes::BoxPaint body = shapes::sameOnAllFaces(wood);
     body.top = deck;
     body.back = front;  // its controls face the way the car comes (-z)
@@ -259,33 +268,36 @@ void describeRecordPlayer(World& world) {
     // The tone arm from its pivot at the back right, resting at the record's edge.
     const Vec3 pivot{219.0, playerTop, -50.0};
     shapes::cylinder(o.model, translation(pivot), 1.3, 0, 2.0, 16, chrome, chrome, chrome, false);
-    shapes::tube(o.model, {}, {pivot + Vec3{0, 2.2, 0}, {217.0, playerTop + 2.4, -58.0}, {212.5, playerTop + 1.9, -64.0}},
-                 0.35, 8, chrome);
+    shapes::tube(o.model, {},
+                 {pivot + Vec3{0, 2.2, 0}, {217.0, playerTop + 2.4, -58.0}, {212.5, playerTop + 1.9, -64.0}}, 0.35, 8,
+                 chrome);
     shapes::box(o.model, translation({212.5, playerTop + 1.3, -64.0}) * rotationY(40), {-0.8, 0, -1.2}, {0.8, 0.7, 1.2},
                 shapes::sameOnAllFaces(chrome));
     world.add(std::move(o));
 
     WorldObject record = makeObject("record_player", "lp_1", names::record, platterCentre + Vec3{0, 0.55, 0}, 0, 512);
-    const int vinyl = record.model.use(paint::lettered(paint::picture("vinyl", [](int w, int h) {
-        // Painted flat and laid on the disc by the disc's own mapping below.
-        Image img = makeImage(w, h, rgb(20, 20, 22));
-        const Point c{w * 0.5f, h * 0.5f};
-        for (float r = w * 0.16f; r < w * 0.49f; r += 2.0f)
-            strokeCircle(img, c, r, 1.0f, rgb(38, 38, 42));
-        fillCircle(img, c, w * 0.15f, rgb(230, 80, 50));
-        TextStyle label;
-        label.face = FontFace::SansBold;
-        label.size = h * 0.035f;
-        label.color = rgb(255, 240, 210);
-        label.align = Align::Centre;
-        drawText(img, "Car Songs", c.x, c.y - h * 0.04f, label);
-        drawText(img, "side A", c.x, c.y + h * 0.07f, label);
-        fillCircle(img, c, w * 0.012f, rgb(200, 200, 200));
-        // A highlight that shows the record turning.
-        fillPolygon(img, {{c.x, c.y}, {c.x + w * 0.5f, c.y - h * 0.08f}, {c.x + w * 0.5f, c.y + h * 0.02f}},
-                    rgb(255, 255, 255, 0.12f));
-        return img;
-    }, 1.0, false)));
+    const int vinyl = record.model.use(paint::lettered(paint::picture(
+        "vinyl",
+        [](int w, int h) {
+            // Painted flat and laid on the disc by the disc's own mapping below.
+            Image img = makeImage(w, h, rgb(20, 20, 22));
+            const Point c{w * 0.5f, h * 0.5f};
+            for (float r = w * 0.16f; r < w * 0.49f; r += 2.0f) strokeCircle(img, c, r, 1.0f, rgb(38, 38, 42));
+            fillCircle(img, c, w * 0.15f, rgb(230, 80, 50));
+            TextStyle label;
+            label.face = FontFace::SansBold;
+            label.size = h * 0.035f;
+            label.color = rgb(255, 240, 210);
+            label.align = Align::Centre;
+            drawText(img, "Car Songs", c.x, c.y - h * 0.04f, label);
+            drawText(img, "side A", c.x, c.y + h * 0.07f, label);
+            fillCircle(img, c, w * 0.012f, rgb(200, 200, 200));
+            // A highlight that shows the record turning.
+            fillPolygon(img, {{c.x, c.y}, {c.x + w * 0.5f, c.y - h * 0.08f}, {c.x + w * 0.5f, c.y + h * 0.02f}},
+                        rgb(255, 255, 255, 0.12f));
+            return img;
+        },
+        1.0, false)));
     // A thin disc: flat top mapped straight from the picture, a narrow rim.
     Patch top;
     top.material = vinyl;
@@ -333,11 +345,15 @@ void describeCrateAndShoebox(World& world) {
     {
         WorldObject o = makeObject("furniture", "crate", "crate", {0, 0, 0}, 0, 512);
         ObjectBuilder b(o);
-        const int slats = b.material(paint::material("slats", [](int w, int h) {
-            Image img = paint::wood(rgb(225, 190, 135), rgb(185, 145, 95), 1501)(w, h);
-            for (int k = 1; k < 5; ++k) fillRect(img, {0, h * k / 5.0f - 2, float(w), h * k / 5.0f + 2}, rgb(120, 85, 50));
-            return img;
-        }, 24));
+        const int slats = b.material(paint::material(
+            "slats",
+            [](int w, int h) {
+                Image img = paint::wood(rgb(225, 190, 135), rgb(185, 145, 95), 1501)(w, h);
+                for (int k = 1; k < 5; ++k)
+                    fillRect(img, {0, h * k / 5.0f - 2, float(w), h * k / 5.0f + 2}, rgb(120, 85, 50));
+                return img;
+            },
+            24));
         b.box({crateX0, floorY, sideboardFrontZ}, {crateX1, crateTop, crateZ1}, shapes::sameOnAllFaces(slats),
               Collide::Block);
         world.add(std::move(o));
@@ -346,23 +362,26 @@ void describeCrateAndShoebox(World& world) {
         WorldObject o = makeObject("furniture", "shoebox", "shoebox", {0, 0, 0}, 0, 512);
         ObjectBuilder b(o);
         const int card = b.material(paint::material("card", paint::solid(rgb(190, 150, 105), 1503, 0.05f), 20));
-        const int lid = b.material(paint::lettered(paint::picture("lid", [](int w, int h) {
-            Image img = paint::solid(rgb(60, 150, 200), 1505, 0.03f)(w, h);
-            TextStyle s;
-            s.face = FontFace::SansBold;
-            s.size = h * 0.3f;
-            s.color = rgb(255, 255, 255);
-            s.align = Align::Centre;
-            s.slant = 0.2f;
-            drawText(img, "SPRINT", w * 0.5f, h * 0.6f, s);
-            drawLine(img, {w * 0.2f, h * 0.75f}, {w * 0.8f, h * 0.7f}, h * 0.04f, rgb(255, 210, 60));
-            return img;
-        }, (shoeboxX1 - shoeboxX0) / (shoeboxZ1 - sideboardFrontZ))));
+        const int lid = b.material(paint::lettered(paint::picture(
+            "lid",
+            [](int w, int h) {
+                Image img = paint::solid(rgb(60, 150, 200), 1505, 0.03f)(w, h);
+                TextStyle s;
+                s.face = FontFace::SansBold;
+                s.size = h * 0.3f;
+                s.color = rgb(255, 255, 255);
+                s.align = Align::Centre;
+                s.slant = 0.2f;
+                drawText(img, "SPRINT", w * 0.5f, h * 0.6f, s);
+                drawLine(img, {w * 0.2f, h * 0.75f}, {w * 0.8f, h * 0.7f}, h * 0.04f, rgb(255, 210, 60));
+                return img;
+            },
+            (shoeboxX1 - shoeboxX0) / (shoeboxZ1 - sideboardFrontZ))));
         b.box({shoeboxX0, floorY, sideboardFrontZ}, {shoeboxX1, shoeboxTop - 1.2, shoeboxZ1},
               shapes::sameOnAllFaces(card), Collide::Block);
         shapes::BoxPaint top = shapes::sameOnAllFaces(lid);
-        b.box({shoeboxX0 - 0.3, shoeboxTop - 1.5, sideboardFrontZ - 0.0}, {shoeboxX1 + 0.3, shoeboxTop, shoeboxZ1 + 0.3},
-              top, Collide::Block);
+        b.box({shoeboxX0 - 0.3, shoeboxTop - 1.5, sideboardFrontZ - 0.0},
+              {shoeboxX1 + 0.3, shoeboxTop, shoeboxZ1 + 0.3}, top, Collide::Block);
         world.add(std::move(o));
     }
 }
@@ -375,23 +394,27 @@ Painter tvOnPicture() {
         Image img = makeImage(w, h);
         fill(img, verticalGradient(rgb(40, 30, 120), rgb(200, 90, 160), 0, h * 0.6f));
         for (int k = 0; k < 60; ++k)
-            fillCircle(img, {w * hashNoise(k, 1, 1707), h * 0.55f * hashNoise(k, 2, 1707)}, 1 + 2 * hashNoise(k, 3, 1707),
-                       rgb(255, 250, 220));
+            fillCircle(img, {w * hashNoise(k, 1, 1707), h * 0.55f * hashNoise(k, 2, 1707)},
+                       1 + 2 * hashNoise(k, 3, 1707), rgb(255, 250, 220));
         fillRect(img, {0, h * 0.55f, float(w), float(h)},
                  verticalGradient(rgb(60, 40, 110), rgb(20, 10, 40), h * 0.55f, float(h)));
-        const Color bands[6] = {rgb(230, 60, 60), rgb(240, 150, 40), rgb(240, 220, 60), rgb(80, 190, 90),
-                                rgb(60, 130, 220), rgb(150, 80, 200)};
+        const Color bands[6] = {rgb(230, 60, 60), rgb(240, 150, 40), rgb(240, 220, 60),
+                                rgb(80, 190, 90), rgb(60, 130, 220), rgb(150, 80, 200)};
         for (int k = 0; k < 6; ++k) {
             const float a = w * (0.1f + 0.13f * k), b2 = a + w * 0.13f;
-            fillPolygon(img, {{a, float(h)}, {b2, float(h)}, {w * (0.47f + 0.01f * (k + 1)), h * 0.56f},
-                              {w * (0.47f + 0.01f * k), h * 0.56f}},
+            fillPolygon(img,
+                        {{a, float(h)},
+                         {b2, float(h)},
+                         {w * (0.47f + 0.01f * (k + 1)), h * 0.56f},
+                         {w * (0.47f + 0.01f * k), h * 0.56f}},
                         bands[k]);
         }
         const Point c{w * 0.5f, h * 0.4f};
         const float r = std::min(w, h) * 0.13f;
         fillCircle(img, {c.x - r * 0.55f, c.y}, r * 0.6f, rgb(235, 40, 70));
         fillCircle(img, {c.x + r * 0.55f, c.y}, r * 0.6f, rgb(235, 40, 70));
-        fillPolygon(img, {{c.x - r * 1.12f, c.y + r * 0.15f}, {c.x + r * 1.12f, c.y + r * 0.15f}, {c.x, c.y + r * 1.3f}},
+        fillPolygon(img,
+                    {{c.x - r * 1.12f, c.y + r * 0.15f}, {c.x + r * 1.12f, c.y + r * 0.15f}, {c.x, c.y + r * 1.3f}},
                     rgb(235, 40, 70));
         TextStyle s;
         s.face = FontFace::SansBold;
@@ -409,16 +432,20 @@ void describeTelevision(World& world) {
     {
         WorldObject o = makeObject("furniture", "sideboard", "sideboard", {0, 0, 0}, 0, 512);
         ObjectBuilder b(o);
-        const int paintM = b.material(paint::material("paint", paint::wood(rgb(120, 160, 150), rgb(100, 140, 130), 1601, 0.4f), 30));
-        const int doors = b.material(paint::picture("doors", [](int w, int h) {
-            Image img = paint::wood(rgb(120, 160, 150), rgb(100, 140, 130), 1603, 0.4f)(w, h);
-            for (int k = 0; k < 3; ++k) {
-                const Rect d{w * (0.02f + 0.327f * k), h * 0.06f, w * (0.32f + 0.327f * k), h * 0.94f};
-                strokeRoundedRect(img, d, 4, 3, rgb(80, 115, 105));
-                fillCircle(img, {(d.x0 + d.x1) / 2, h * 0.22f}, h * 0.035f, rgb(230, 200, 120));
-            }
-            return img;
-        }, (sideboardX1 - sideboardX0) / sideboardTop));
+        const int paintM =
+            b.material(paint::material("paint", paint::wood(rgb(120, 160, 150), rgb(100, 140, 130), 1601, 0.4f), 30));
+        const int doors = b.material(paint::picture(
+            "doors",
+            [](int w, int h) {
+                Image img = paint::wood(rgb(120, 160, 150), rgb(100, 140, 130), 1603, 0.4f)(w, h);
+                for (int k = 0; k < 3; ++k) {
+                    const Rect d{w * (0.02f + 0.327f * k), h * 0.06f, w * (0.32f + 0.327f * k), h * 0.94f};
+                    strokeRoundedRect(img, d, 4, 3, rgb(80, 115, 105));
+                    fillCircle(img, {(d.x0 + d.x1) / 2, h * 0.22f}, h * 0.035f, rgb(230, 200, 120));
+                }
+                return img;
+            },
+            (sideboardX1 - sideboardX0) / sideboardTop));
         shapes::BoxPaint body = shapes::sameOnAllFaces(paintM);
         body.front = doors;
         b.box({sideboardX0, floorY, roomBack}, {sideboardX1, sideboardTop, sideboardFrontZ}, body, Collide::Block);
@@ -427,16 +454,23 @@ void describeTelevision(World& world) {
     {
         WorldObject o = makeObject("tv", "tv_body", "tv_body", {0, 0, 0}, 0, 512);
         ObjectBuilder b(o);
-        const int casing = b.material(paint::material("casing", paint::wood(rgb(140, 85, 45), rgb(95, 55, 30), 1701), 20));
-        const int bezel = b.material(paint::picture("front", [](int w, int h) {
-            Image img = paint::wood(rgb(140, 85, 45), rgb(95, 55, 30), 1703)(w, h);
-            // The screen's frame and the dark tube behind the glass; controls on the right.
-            fillRoundedRect(img, {w * 0.05f, h * 0.08f, w * 0.8f, h * 0.92f}, 18, rgb(40, 40, 44));
-            fillRoundedRect(img, {w * 0.07f, h * 0.11f, w * 0.78f, h * 0.89f}, 16, rgb(18, 22, 26));
-            for (int k = 0; k < 3; ++k) fillCircle(img, {w * 0.9f, h * (0.25f + 0.15f * k)}, w * 0.03f, rgb(200, 190, 170));
-            for (int k = 0; k < 6; ++k) fillRect(img, {w * 0.85f, h * (0.7f + 0.03f * k), w * 0.95f, h * (0.71f + 0.03f * k)}, rgb(60, 40, 25));
-            return img;
-        }, (tvX1 - tvX0) / (tvTop - sideboardTop)));
+        const int casing =
+            b.material(paint::material("casing", paint::wood(rgb(140, 85, 45), rgb(95, 55, 30), 1701), 20));
+        const int bezel = b.material(paint::picture(
+            "front",
+            [](int w, int h) {
+                Image img = paint::wood(rgb(140, 85, 45), rgb(95, 55, 30), 1703)(w, h);
+                // The screen's frame and the dark tube behind the glass; controls on the right.
+                fillRoundedRect(img, {w * 0.05f, h * 0.08f, w * 0.8f, h * 0.92f}, 18, rgb(40, 40, 44));
+                fillRoundedRect(img, {w * 0.07f, h * 0.11f, w * 0.78f, h * 0.89f}, 16, rgb(18, 22, 26));
+                for (int k = 0; k < 3; ++k)
+                    fillCircle(img, {w * 0.9f, h * (0.25f + 0.15f * k)}, w * 0.03f, rgb(200, 190, 170));
+                for (int k = 0; k < 6; ++k)
+                    fillRect(img, {w * 0.85f, h * (0.7f + 0.03f * k), w * 0.95f, h * (0.71f + 0.03f * k)},
+                             rgb(60, 40, 25));
+                return img;
+            },
+            (tvX1 - tvX0) / (tvTop - sideboardTop)));
         shapes::BoxPaint body = shapes::sameOnAllFaces(casing);
         body.front = bezel;
         b.box({tvX0, sideboardTop, roomBack}, {tvX1, tvTop, tvFrontZ}, body, Collide::Block);
@@ -452,7 +486,8 @@ void describeTelevision(World& world) {
     // (adding nothing to the dark glass); switched on it shows where the jump leads.
     {
         const double sx0 = tvX0 + (tvX1 - tvX0) * 0.07, sx1 = tvX0 + (tvX1 - tvX0) * 0.78;
-        const double sy0 = sideboardTop + (tvTop - sideboardTop) * 0.11, sy1 = sideboardTop + (tvTop - sideboardTop) * 0.89;
+        const double sy0 = sideboardTop + (tvTop - sideboardTop) * 0.11,
+                     sy1 = sideboardTop + (tvTop - sideboardTop) * 0.89;
         const double aspect = (sx1 - sx0) / (sy1 - sy0);
         auto screenModel = [&](Painter picture) {
             WorldObject o = makeObject("tv", "tv_screen", names::television, {0, 0, 0}, 0, 512, LevelGroup::Glowing);
@@ -467,8 +502,7 @@ void describeTelevision(World& world) {
             return img;
         });
         const Model on = screenModel(tvOnPicture()).model;
-        o.alternatives.push_back(
-            {names::televisionOn, [on](const Image&) { return buildModel(on).texture; }});
+        o.alternatives.push_back({names::televisionOn, [on](const Image&) { return buildModel(on).texture; }});
         world.add(std::move(o));
     }
     // The switch: a dial with a pointer on a small box beside the track's

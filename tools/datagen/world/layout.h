@@ -33,7 +33,7 @@ inline constexpr double floorY = 0.0;
 inline constexpr double podiumY = 10.0;
 inline constexpr double pitY = -22.0;
 inline constexpr double deepPitY = -40.0;
-inline constexpr double groundBottom = -50.0;   // every floor piece is a block down to here
+inline constexpr double groundBottom = -50.0;  // every floor piece is a block down to here
 inline constexpr double bookcaseTop = 68.0;
 inline constexpr double radioShelfY = 32.0;
 inline constexpr double sideboardTop = 45.0;  // below the jump track, which crosses over it
@@ -56,7 +56,7 @@ inline constexpr double podiumFrontBackZ = -40.3;
 
 // The pit.
 inline constexpr double pitX0 = 46.2, pitX1 = 126.3, pitZ0 = -160.4, pitZ1 = -40.3;
-inline constexpr double deepX0 = 100.1, deepZ0 = -64.3;               // deep corner: x deepX0..pitX1, z deepZ0..pitZ1
+inline constexpr double deepX0 = 100.1, deepZ0 = -64.3;  // deep corner: x deepX0..pitX1, z deepZ0..pitZ1
 // The ramp down to the deep corner is as wide as the corner: a narrower one
 // ran between two walls of pit floor, where a car turning across it was held
 // against one wall with the other at its back.
@@ -72,7 +72,7 @@ inline constexpr double rampBX1 = 47.6, rampBZ0 = -186.8, rampBZ1 = -174.4;
 
 // The tall bookcase along the left wall and its corner unit at the back.
 inline constexpr double bookcaseFrontX = -46.1;
-inline constexpr double bookcaseFrontZ = -13.8;   // its end towards the front of the room
+inline constexpr double bookcaseFrontZ = -13.8;  // its end towards the front of the room
 inline constexpr double cornerFrontZ = -112.2;
 inline constexpr double cornerBackZ = -140.3;
 inline constexpr double cornerRightX = -3.9;
@@ -112,7 +112,7 @@ inline constexpr double jumpLength = 123.5;                   // from its start 
 inline constexpr double jumpTotalLength = 131.8;              // to its end above the sideboard (below 55 there)
 inline constexpr double jumpFlat = 20.0;                      // its first part lies flat on the pit floor
 inline constexpr double jumpEaseIn = 14.0;
-inline constexpr double jumpSwitchHeight = 52.37;             // the road's height at the television switch's trigger
+inline constexpr double jumpSwitchHeight = 52.37;  // the road's height at the television switch's trigger
 inline constexpr double jumpHalfWidth = 6.1;
 // Where the jump track starts, in the pit.
 inline Vec2 jumpTrackStart() {

@@ -39,8 +39,10 @@ Image paintTile(const Material& material, int cell) {
         // Fill tiles are painted at the proportions of the face they cover and
         // squeezed into the square cell; on the face they come out unstretched.
         int w = cell, h = cell;
-        if (material.aspect > 1) h = std::max(8, static_cast<int>(std::lround(cell / material.aspect)));
-        else w = std::max(8, static_cast<int>(std::lround(cell * material.aspect)));
+        if (material.aspect > 1)
+            h = std::max(8, static_cast<int>(std::lround(cell / material.aspect)));
+        else
+            w = std::max(8, static_cast<int>(std::lround(cell * material.aspect)));
         picture = material.paint(w, h);
     }
     if (picture.width != cell || picture.height != cell) picture = resized(picture, cell, cell);
@@ -278,7 +280,8 @@ namespace {
 void addPatch(Model& model, const Transform& to, Patch patch, bool autoShade = true) {
     for (PatchVertex& v : patch.vertices) v.position = to.point(v.position);
     if (to.determinant() < 0)
-        for (size_t i = 0; i + 2 < patch.triangles.size(); i += 3) std::swap(patch.triangles[i + 1], patch.triangles[i + 2]);
+        for (size_t i = 0; i + 2 < patch.triangles.size(); i += 3)
+            std::swap(patch.triangles[i + 1], patch.triangles[i + 2]);
     if (autoShade && patch.triangles.size() >= 3) {
         Vec3 sum;
         for (size_t i = 0; i + 2 < patch.triangles.size(); i += 3)
@@ -351,7 +354,8 @@ BoxPaint topAndSides(int top, int sides, int bottom) { return {top, bottom, side
 
 void box(Model& model, const Transform& to, Vec3 lo, Vec3 hi, const BoxPaint& paint) {
     const double x0 = lo.x, y0 = lo.y, z0 = lo.z, x1 = hi.x, y1 = hi.y, z1 = hi.z;
-    if (paint.withTop) addPatch(model, to, quadPatch(paint.top, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}, {x0, y1, z0}));
+    if (paint.withTop)
+        addPatch(model, to, quadPatch(paint.top, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}, {x0, y1, z0}));
     if (paint.withBottom)
         addPatch(model, to, quadPatch(paint.bottom, {x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}));
     addPatch(model, to, quadPatch(paint.front, {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}));
@@ -409,7 +413,8 @@ void lathe(Model& model, const Transform& to, const std::vector<Vec2>& profile, 
         for (int j = 0; j <= segments; ++j) {
             const double phi = 2 * pi * j / segments;
             p.vertices.push_back({{profile[k].x * std::sin(phi), profile[k].y, profile[k].x * std::cos(phi)},
-                                  p.sExtent * j / segments, along[k]});
+                                  p.sExtent * j / segments,
+                                  along[k]});
         }
     const int row = segments + 1;
     for (size_t k = 0; k + 1 < profile.size(); ++k)
@@ -449,8 +454,7 @@ void ellipsoid(Model& model, const Transform& to, Vec3 radii, int rings, int seg
     lathe(model, to * scaling(radii.x, radii.y, radii.z), profile, segments, material);
 }
 
-void tube(Model& model, const Transform& to, const std::vector<Vec3>& path, double radius, int segments,
-          int material) {
+void tube(Model& model, const Transform& to, const std::vector<Vec3>& path, double radius, int segments, int material) {
     if (path.size() < 2) return;
     Patch p;
     p.material = material;
@@ -490,8 +494,7 @@ void quad(Model& model, const Transform& to, Vec3 a, Vec3 b, Vec3 c, Vec3 d, int
     if (twoSided) addPatch(model, to, quadPatch(material, b, a, d, c));
 }
 
-void loft(Model& model, const Transform& to, const std::vector<std::vector<Vec3>>& rings, int material,
-          bool capEnds) {
+void loft(Model& model, const Transform& to, const std::vector<std::vector<Vec3>>& rings, int material, bool capEnds) {
     if (rings.size() < 2) return;
     const size_t n = rings[0].size();
     Patch p;
@@ -533,8 +536,10 @@ void loft(Model& model, const Transform& to, const std::vector<std::vector<Vec3>
             const int first = end == 0 ? 0 : static_cast<int>(rings.size() - 1) * row;
             for (size_t j = 0; j < n; ++j) {
                 const int a = first + static_cast<int>(j), b = a + 1;
-                if (end == 0) p.triangles.insert(p.triangles.end(), {centreIndex, b, a});
-                else p.triangles.insert(p.triangles.end(), {centreIndex, a, b});
+                if (end == 0)
+                    p.triangles.insert(p.triangles.end(), {centreIndex, b, a});
+                else
+                    p.triangles.insert(p.triangles.end(), {centreIndex, a, b});
             }
         }
     }

@@ -32,34 +32,34 @@ struct Writing {
 };
 
 struct Material {
-    std::string id;          // unique within one model
+    std::string id;  // unique within one model
     Painter paint;
-    double worldSize = 0;    // room units the tile covers; 0: every patch fills the whole tile
-    double aspect = 1;       // width / height of the picture a fill tile is painted at
-    bool shaded = true;      // bake the face brightness into the tile
-    int span = 1;            // the tile is span x span atlas cells (more texels for detailed pictures)
-    Writing writing;         // text in the picture, whose reading direction is checked where it is laid
+    double worldSize = 0;  // room units the tile covers; 0: every patch fills the whole tile
+    double aspect = 1;     // width / height of the picture a fill tile is painted at
+    bool shaded = true;    // bake the face brightness into the tile
+    int span = 1;          // the tile is span x span atlas cells (more texels for detailed pictures)
+    Writing writing;       // text in the picture, whose reading direction is checked where it is laid
 };
 
 struct PatchVertex {
     Vec3 position;
-    double s = 0, t = 0;     // room units along the patch's two surface directions
+    double s = 0, t = 0;  // room units along the patch's two surface directions
 };
 
 // One surface piece painted with one material: a quad, a cylinder's side, a lid.
 struct Patch {
     int material = 0;
-    double shade = 1.0;      // baked brightness (quantised when the atlas is built)
+    double shade = 1.0;               // baked brightness (quantised when the atlas is built)
     double sExtent = 1, tExtent = 1;  // the patch's size along s and t
     std::vector<PatchVertex> vertices;
-    std::vector<int> triangles;       // three indices per triangle, wound counter-clockwise seen from outside
+    std::vector<int> triangles;  // three indices per triangle, wound counter-clockwise seen from outside
 };
 
 struct Model {
-    std::string name;                 // for messages only
+    std::string name;  // for messages only
     int textureSize = 512;
-    bool tiled = false;               // one material repeated with texture wrap, no atlas
-    bool roomProjection = true;       // tiled: lay the repeat in room coordinates (else along each patch's s, t)
+    bool tiled = false;          // one material repeated with texture wrap, no atlas
+    bool roomProjection = true;  // tiled: lay the repeat in room coordinates (else along each patch's s, t)
     std::vector<Material> materials;
     std::vector<Patch> patches;
 
@@ -120,8 +120,8 @@ void lathe(Model& model, const Transform& to, const std::vector<Vec2>& profile, 
            bool capStart = false, bool capEnd = false, int capMaterial = -1);
 
 // A cylinder along y from y0 to y1.
-void cylinder(Model& model, const Transform& to, double radius, double y0, double y1, int segments, int side,
-              int top, int bottom, bool withBottom = true);
+void cylinder(Model& model, const Transform& to, double radius, double y0, double y1, int segments, int side, int top,
+              int bottom, bool withBottom = true);
 
 // An ellipsoid with the given radii, centred at the origin of `to`.
 void ellipsoid(Model& model, const Transform& to, Vec3 radii, int rings, int segments, int material);

@@ -91,8 +91,10 @@ Painter floorboards(Color light, Color dark, uint32_t seed, int planksAcross) {
             // Joints: dark lines between rows and at board ends.
             const float edgeV = std::min(within, 1.0f - within) * h / planksAcross;
             const float endU = std::min(along * 2 - board, 1.0f - (along * 2 - board)) * w / 2;
-            if (edgeV < 1.2f || endU < 1.0f) c = scaled(c, 0.55f);
-            else if (edgeV < 2.5f) c = scaled(c, 0.85f);
+            if (edgeV < 1.2f || endU < 1.0f)
+                c = scaled(c, 0.55f);
+            else if (edgeV < 2.5f)
+                c = scaled(c, 0.85f);
             return c;
         });
     };
@@ -191,7 +193,8 @@ Painter paper(Color tint, uint32_t seed, bool ruled) {
         });
         if (ruled) {
             const float step = h / 12.0f;
-            for (int i = 1; i < 12; ++i) fillRect(image, {0, i * step - 0.6f, float(w), i * step + 0.6f}, rgb(150, 175, 215));
+            for (int i = 1; i < 12; ++i)
+                fillRect(image, {0, i * step - 0.6f, float(w), i * step + 0.6f}, rgb(150, 175, 215));
             fillRect(image, {w * 0.12f - 0.6f, 0, w * 0.12f + 0.6f, float(h)}, rgb(220, 120, 120));
         }
         return image;

@@ -30,8 +30,8 @@ Material whiteWood(const std::string& id, uint32_t seed) {
 
 // Fills a shelf with upright books, spines towards +x of `frame`; the shelf
 // runs along z from z0 to z1 at height y (all in the frame).
-void fillShelf(ObjectBuilder& b, const Transform& frame, double z0, double z1, double y, double maxHeight,
-               double depth, uint32_t seed) {
+void fillShelf(ObjectBuilder& b, const Transform& frame, double z0, double z1, double y, double maxHeight, double depth,
+               uint32_t seed) {
     double z = z0 + 0.3;
     int i = 0;
     while (true) {
@@ -90,12 +90,15 @@ void describeBookcases(World& world) {
         ObjectBuilder b(o);
         const int wood = b.material(oak("oak", 103));
         const int back = b.material(paint::material("back", paint::solid(rgb(200, 168, 120), 7, 0.05f), 30));
-        const int door = b.material(paint::picture("door", [](int w, int h) {
-            Image img = paint::wood(rgb(214, 170, 112), rgb(160, 112, 66), 109)(w, h);
-            strokeRoundedRect(img, {w * 0.06f, h * 0.08f, w * 0.94f, h * 0.92f}, 4, 3, rgb(150, 104, 60));
-            fillCircle(img, {w * 0.85f, h * 0.5f}, std::min(w, h) * 0.05f, rgb(200, 180, 120));
-            return img;
-        }, 21.4 / 20.0));
+        const int door = b.material(paint::picture(
+            "door",
+            [](int w, int h) {
+                Image img = paint::wood(rgb(214, 170, 112), rgb(160, 112, 66), 109)(w, h);
+                strokeRoundedRect(img, {w * 0.06f, h * 0.08f, w * 0.94f, h * 0.92f}, 4, 3, rgb(150, 104, 60));
+                fillCircle(img, {w * 0.85f, h * 0.5f}, std::min(w, h) * 0.05f, rgb(200, 180, 120));
+                return img;
+            },
+            21.4 / 20.0));
         const shapes::BoxPaint all = shapes::sameOnAllFaces(wood);
         const double x0 = roomLeft, x1 = cornerRightX, z0 = cornerBackZ, z1 = cornerFrontZ;
         // The back is whole and the rest stands in front of it: the unit's back
@@ -203,7 +206,8 @@ void describeRadio(World& world) {
     WorldObject o = makeObject("radio", "radio_1a", completeMap("radio_1a"), {0, 0, 0}, 0, 512);
     ObjectBuilder b(o);
     const int wood = b.material(paint::material("wood", paint::wood(rgb(150, 92, 50), rgb(100, 58, 30), 405), 12));
-    Material topMaterial = paint::lettered(paint::picture("top", radioTopPicture(), (radioX1 - radioX0) / (radioZ1 - radioZ0)));
+    Material topMaterial =
+        paint::lettered(paint::picture("top", radioTopPicture(), (radioX1 - radioX0) / (radioZ1 - radioZ0)));
     Material frontMaterial = paint::picture("front", radioFront(), (radioX1 - radioX0) / (radioTop - radioShelfY));
     topMaterial.span = frontMaterial.span = 2;  // the scale must stay readable in the close-up
     const int top = b.material(topMaterial);
@@ -217,24 +221,31 @@ void describeRadio(World& world) {
     // The aerial leans back and towards the middle of the bay, below the small
     // shelf over the radio (at full length it ran through that shelf and the
     // bay's side).
-    shapes::tube(o.model, {}, {{-9.5, radioTop, -137.5}, {-9.8, radioTop + 7, -138.0}, {-10.4, radioTop + 11.5, -138.4}},
-                 0.2, 6, chrome);
+    shapes::tube(o.model, {},
+                 {{-9.5, radioTop, -137.5}, {-9.8, radioTop + 7, -138.0}, {-10.4, radioTop + 11.5, -138.4}}, 0.2, 6,
+                 chrome);
     world.add(std::move(o));
 
     // The tuning knob: a ridged cylinder whose axis is z, with a white mark.
-    WorldObject dial = makeObject("radio", "radio_1a_chooser", names::radioDial,
-                                  {-11.6, 37.5, radioZ1}, 0, 128);
+    WorldObject dial = makeObject("radio", "radio_1a_chooser", names::radioDial, {-11.6, 37.5, radioZ1}, 0, 128);
     ObjectBuilder d(dial);
-    const int knob = d.material(paint::picture("knob", [](int w, int h) {
-        Image img = paint::plastic(rgb(60, 45, 35), 409)(w, h);
-        for (int k = 0; k < 24; ++k) fillRect(img, {w * k / 24.0f, 0, w * k / 24.0f + 2, float(h)}, rgb(40, 30, 24));
-        return img;
-    }, 1.0));
-    const int face = d.material(paint::picture("face", [](int w, int h) {
-        Image img = paint::plastic(rgb(230, 215, 185), 411)(w, h);
-        fillRect(img, {w * 0.46f, h * 0.05f, w * 0.54f, h * 0.5f}, rgb(180, 40, 30));
-        return img;
-    }, 1.0));
+    const int knob = d.material(paint::picture(
+        "knob",
+        [](int w, int h) {
+            Image img = paint::plastic(rgb(60, 45, 35), 409)(w, h);
+            for (int k = 0; k < 24; ++k)
+                fillRect(img, {w * k / 24.0f, 0, w * k / 24.0f + 2, float(h)}, rgb(40, 30, 24));
+            return img;
+        },
+        1.0));
+    const int face = d.material(paint::picture(
+        "face",
+        [](int w, int h) {
+            Image img = paint::plastic(rgb(230, 215, 185), 411)(w, h);
+            fillRect(img, {w * 0.46f, h * 0.05f, w * 0.54f, h * 0.5f}, rgb(180, 40, 30));
+            return img;
+        },
+        1.0));
     // It stands out from the radio's front over the shelf: a solid, as the
     // radio is (turning about its own axis, it keeps its footprint), short
     // enough to stay clear of the radio's cube in front of it.
@@ -243,8 +254,8 @@ void describeRadio(World& world) {
     world.add(std::move(dial));
 
     // The pointer: a red needle lying across the scale window.
-    WorldObject needle = makeObject("radio", "radio_1a_pointer", names::radioNeedle,
-                                    {pointerX, radioTop, pointerZ}, 0, 64);
+    WorldObject needle =
+        makeObject("radio", "radio_1a_pointer", names::radioNeedle, {pointerX, radioTop, pointerZ}, 0, 64);
     ObjectBuilder n(needle);
     const int red = n.material(paint::material("needle", paint::plastic(rgb(220, 30, 25), 413), 4, false));
     n.box({-2.0, 0.02, -0.12}, {2.0, 0.35, 0.12}, shapes::sameOnAllFaces(red), Collide::None);
@@ -259,7 +270,8 @@ void describeLamp(World& world) {
     WorldObject o = makeObject("lamp", "standing_lamp", "standing_lamp", {0, 0, 0}, 0, 256);
     ObjectBuilder b(o);
     const int metal = b.material(paint::material("brass", paint::metal(rgb(200, 170, 90), 501), 10));
-    const int shade = b.material(paint::material("shade", paint::fabric(rgb(245, 225, 170), rgb(230, 205, 150), 503, 30), 10));
+    const int shade =
+        b.material(paint::material("shade", paint::fabric(rgb(245, 225, 170), rgb(230, 205, 150), 503, 30), 10));
     const int dark = b.material(paint::material("base", paint::metal(rgb(70, 70, 75), 505), 10));
     b.cylinder(foot, 4.5, 1.2, 24, dark, dark, dark, Collide::Block);
     b.cylinder(foot + Vec3{0, 1.2, 0}, 0.6, 43.0, 10, metal, metal, metal, Collide::Block);
@@ -279,17 +291,21 @@ void describeLamp(World& world) {
 
     // The bulb's glow under the shade (added on top of what is behind it).
     WorldObject glow = makeObject("lamp", "lamp_glow", "lamp_glow", head, 0, 128, LevelGroup::Glowing);
-    const int light = glow.model.use(paint::picture("glow", [](int w, int h) {
-        Image img = makeImage(w, h, rgb(0, 0, 0));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                // Brightest at the sphere's lower pole, where the bulb shines out of the shade.
-                const float v = 1.0f - static_cast<float>(y) / h;
-                const float k = std::pow(std::max(0.0f, 1.0f - v * 1.6f), 2.0f);
-                setPixel(img, x, y, rgb(static_cast<int>(255 * k), static_cast<int>(215 * k), static_cast<int>(120 * k)));
-            }
-        return img;
-    }, 1.0, false));
+    const int light = glow.model.use(paint::picture(
+        "glow",
+        [](int w, int h) {
+            Image img = makeImage(w, h, rgb(0, 0, 0));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    // Brightest at the sphere's lower pole, where the bulb shines out of the shade.
+                    const float v = 1.0f - static_cast<float>(y) / h;
+                    const float k = std::pow(std::max(0.0f, 1.0f - v * 1.6f), 2.0f);
+                    setPixel(img, x, y,
+                             rgb(static_cast<int>(255 * k), static_cast<int>(215 * k), static_cast<int>(120 * k)));
+                }
+            return img;
+        },
+        1.0, false));
     shapes::ellipsoid(glow.model, translation({0, 0.5, 0}), {2.8, 2.4, 2.8}, 8, 16, light);
     world.add(std::move(glow));
 
@@ -320,8 +336,10 @@ void describeLamp(World& world) {
         double cx, cz, ix, iz;
         const HeightPlane* xPlane;
         const HeightPlane* zPlane;
-    } corners[] = {{mx0, mz0, ix0, iz0, &west, &north}, {mx1, mz0, ix1, iz0, &east, &north},
-                   {mx0, mz1, ix0, iz1, &west, &south}, {mx1, mz1, ix1, iz1, &east, &south}};
+    } corners[] = {{mx0, mz0, ix0, iz0, &west, &north},
+                   {mx1, mz0, ix1, iz0, &east, &north},
+                   {mx0, mz1, ix0, iz1, &west, &south},
+                   {mx1, mz1, ix1, iz1, &east, &south}};
     for (const auto& c : corners) {
         m.slab(tri({c.cx, c.cz}, {c.cx, c.iz}, {c.ix, c.iz}), *c.xPlane, base, rug, rug, rug, Collide::Block, false);
         m.slab(tri({c.cx, c.cz}, {c.ix, c.cz}, {c.ix, c.iz}), *c.zPlane, base, rug, rug, rug, Collide::Block, false);
@@ -332,19 +350,24 @@ void describeLamp(World& world) {
     WorldObject button = makeObject("lamp", "lamp_switch", "lamp_switch", {-37.5, top, -52.0}, 0, 128);
     ObjectBuilder s(button);
     const int cream = s.material(paint::material("cream", paint::plastic(rgb(245, 240, 225), 509), 4, false));
-    const int cap = s.material(paint::picture("cap", [](int w, int h) {
-        Image img = paint::plastic(rgb(200, 40, 35), 511)(w, h);
-        fillCircle(img, {w * 0.5f, h * 0.5f}, w * 0.12f, rgb(245, 240, 225));
-        return img;
-    }, 1.0));
+    const int cap = s.material(paint::picture(
+        "cap",
+        [](int w, int h) {
+            Image img = paint::plastic(rgb(200, 40, 35), 511)(w, h);
+            fillCircle(img, {w * 0.5f, h * 0.5f}, w * 0.12f, rgb(245, 240, 225));
+            return img;
+        },
+        1.0));
     shapes::cylinder(button.model, {}, 1.6, 0, 0.5, 20, cream, cream, cream, false);
     shapes::cylinder(button.model, translation({0, 0.5, 0}), 1.0, 0, 0.25, 20, cap, cap, cap, false);
     // The cable lies on the mat, follows its bevel down and runs over the
     // carpet into the lamp's foot (lower, it sank into the mat; higher, it
     // floated over the carpet).
     const double cableY = 0.25, carpetY = podiumY - top + 0.25;
-    shapes::tube(button.model, {}, {{-1.5, cableY, -0.2}, {-2.4, cableY, 3.0}, {-2.45, cableY, 3.6}, {-2.5, carpetY, 4.8},
-                                    {-2.6, carpetY, 13.0}}, 0.25, 6, cream);
+    shapes::tube(
+        button.model, {},
+        {{-1.5, cableY, -0.2}, {-2.4, cableY, 3.0}, {-2.45, cableY, 3.6}, {-2.5, carpetY, 4.8}, {-2.6, carpetY, 13.0}},
+        0.25, 6, cream);
     world.add(std::move(button));
 }
 
@@ -353,27 +376,30 @@ void describeTelephone(World& world) {
     WorldObject o = makeObject("phone", "telephone", "telephone", {-37.6, podiumY, -91.4}, 90, 256);
     ObjectBuilder b(o);
     const int red = b.material(paint::material("red", paint::plastic(rgb(200, 35, 30), 601), 8));
-    const int dial = b.material(paint::lettered(paint::picture("dial", [](int w, int h) {
-        Image img = paint::plastic(rgb(240, 235, 220), 603)(w, h);
-        TextStyle digits;
-        digits.face = FontFace::SansBold;
-        digits.size = h * 0.11f;
-        digits.color = rgb(40, 40, 40);
-        digits.align = Align::Centre;
-        for (int k = 0; k < 10; ++k) {
-            const float a = static_cast<float>((k * 28 + 50) * 3.14159 / 180);
-            const Point c{w * 0.5f + std::cos(a) * w * 0.34f, h * 0.5f + std::sin(a) * h * 0.34f};
-            strokeCircle(img, c, w * 0.07f, 2, rgb(120, 120, 120));
-            drawText(img, std::to_string((k + 1) % 10), c.x, c.y + digits.size * 0.35f, digits);
-        }
-        fillCircle(img, {w * 0.5f, h * 0.5f}, w * 0.14f, rgb(200, 35, 30));
-        return img;
-    }, 1.0)));
+    const int dial = b.material(paint::lettered(paint::picture(
+        "dial",
+        [](int w, int h) {
+            Image img = paint::plastic(rgb(240, 235, 220), 603)(w, h);
+            TextStyle digits;
+            digits.face = FontFace::SansBold;
+            digits.size = h * 0.11f;
+            digits.color = rgb(40, 40, 40);
+            digits.align = Align::Centre;
+            for (int k = 0; k < 10; ++k) {
+                const float a = static_cast<float>((k * 28 + 50) * 3.14159 / 180);
+                const Point c{w * 0.5f + std::cos(a) * w * 0.34f, h * 0.5f + std::sin(a) * h * 0.34f};
+                strokeCircle(img, c, w * 0.07f, 2, rgb(120, 120, 120));
+                drawText(img, std::to_string((k + 1) % 10), c.x, c.y + digits.size * 0.35f, digits);
+            }
+            fillCircle(img, {w * 0.5f, h * 0.5f}, w * 0.14f, rgb(200, 35, 30));
+            return img;
+        },
+        1.0)));
     // Body: a rounded block wider at the foot; the dial on its sloping front.
     b.slab({{-5.5, 4.2}, {5.5, 4.2}, {5.5, -4.2}, {-5.5, -4.2}}, HeightPlane::flat(5.5), HeightPlane::flat(0), red, red,
            red, Collide::None);
-    shapes::lathe(o.model, translation({0, 5.5, 0}) * scaling(1.2, 1, 0.9), {{4.4, 0}, {4.0, 1.6}, {2.8, 2.6}, {0.0, 2.9}},
-                  20, red);
+    shapes::lathe(o.model, translation({0, 5.5, 0}) * scaling(1.2, 1, 0.9),
+                  {{4.4, 0}, {4.0, 1.6}, {2.8, 2.6}, {0.0, 2.9}}, 20, red);
     shapes::cylinder(o.model, translation({0, 3.2, 4.3}) * rotationX(90), 2.6, 0, 0.4, 24, red, dial, red, false);
     // The handset on its cradle: two cups and the grip between them.
     shapes::ellipsoid(o.model, translation({-4.0, 9.0, 0}), {1.6, 1.2, 1.9}, 6, 12, red);
@@ -385,7 +411,8 @@ void describeTelephone(World& world) {
     b.solid(rectangle(-2.6, 2.6, 4.2, 4.7), HeightPlane::flat(5.8), HeightPlane::flat(0.6), Collide::Block);
     for (double side : {-4.0, 4.0}) {
         std::vector<Vec2> cup;  // the cup's drawn equator
-        for (int j = 0; j < 12; ++j) cup.push_back({side + 1.6 * std::sin(2 * pi * j / 12), 1.9 * std::cos(2 * pi * j / 12)});
+        for (int j = 0; j < 12; ++j)
+            cup.push_back({side + 1.6 * std::sin(2 * pi * j / 12), 1.9 * std::cos(2 * pi * j / 12)});
         b.solid(cup, HeightPlane::flat(10.2), HeightPlane::flat(7.8), Collide::Block);
     }
     world.add(std::move(o));
@@ -409,7 +436,8 @@ void describeTable(World& world) {
     WorldObject o = makeObject("furniture", "table_2", names::table, {0, 0, 0}, 0, 512);
     ObjectBuilder b(o);
     const int wood = b.material(paint::material("top", paint::wood(rgb(230, 190, 130), rgb(180, 130, 80), 701), 20));
-    const int leg = b.material(paint::material("leg", paint::wood(rgb(210, 170, 110), rgb(160, 115, 70), 703, 1, true), 20));
+    const int leg =
+        b.material(paint::material("leg", paint::wood(rgb(210, 170, 110), rgb(160, 115, 70), 703, 1, true), 20));
     b.box({x0, top - 2, z0}, {x1, top, z1}, shapes::topAndSides(wood, leg, leg), Collide::Overhang);
     for (double x : {x0 + 0.5, x1 - 2.1})
         for (double z : {z0 + 0.5, z1 - 2.1})
@@ -423,25 +451,30 @@ void describeTable(World& world) {
     const int cover = ob.material(paint::material("cover", paint::fabric(rgb(40, 90, 150), rgb(30, 70, 120), 705), 10));
     const int edges = ob.material(paint::material("edges", paint::pageEdges(707), 6));
     for (int side = 0; side < 2; ++side) {
-        const int pageMaterial = ob.material(paint::lettered(paint::picture(side ? "right page" : "left page", [side](int w, int h) {
-            Image img = paint::paper(rgb(248, 244, 230), 709 + side, false)(w, h);
-            TextStyle text;
-            text.face = FontFace::Serif;
-            text.size = h * 0.055f;
-            text.color = rgb(50, 45, 40);
-            const char* lines[2][9] = {{"Once upon a time", "a little car", "lived in a big", "room. Every day", "it drove round",
-                                        "the table legs", "and under the", "bed, and dreamed", "of the stars."},
-                                       {"One night the", "television was", "switched on, and", "behind its glass", "the car saw a",
-                                        "road to a bright", "red heart ...", "", "            17"}};
-            for (int i = 0; i < 9; ++i) drawText(img, lines[side][i], w * 0.1f, h * (0.12f + 0.095f * i), text);
-            if (side == 0) {
-                fillCircle(img, {w * 0.72f, h * 0.86f}, h * 0.07f, rgb(220, 60, 50));
-                fillRect(img, {w * 0.55f, h * 0.9f, w * 0.9f, h * 0.93f}, rgb(90, 90, 100));
-            }
-            return img;
-        }, 9.0 / 12.0)));
+        const int pageMaterial = ob.material(paint::lettered(paint::picture(
+            side ? "right page" : "left page",
+            [side](int w, int h) {
+                Image img = paint::paper(rgb(248, 244, 230), 709 + side, false)(w, h);
+                TextStyle text;
+                text.face = FontFace::Serif;
+                text.size = h * 0.055f;
+                text.color = rgb(50, 45, 40);
+                const char* lines[2][9] = {
+                    {"Once upon a time", "a little car", "lived in a big", "room. Every day", "it drove round",
+                     "the table legs", "and under the", "bed, and dreamed", "of the stars."},
+                    {"One night the", "television was", "switched on, and", "behind its glass", "the car saw a",
+                     "road to a bright", "red heart ...", "", "            17"}};
+                for (int i = 0; i < 9; ++i) drawText(img, lines[side][i], w * 0.1f, h * (0.12f + 0.095f * i), text);
+                if (side == 0) {
+                    fillCircle(img, {w * 0.72f, h * 0.86f}, h * 0.07f, rgb(220, 60, 50));
+                    fillRect(img, {w * 0.55f, h * 0.9f, w * 0.9f, h * 0.93f}, rgb(90, 90, 100));
+                }
+                return img;
+            },
+            9.0 / 12.0)));
         const double sx = side ? 0.2 : -9.2;
-        shapes::box(open.model, translation({sx, 0.25, -6}), {0, 0, 0}, {9.0, 1.1, 12}, shapes::BoxPaint{pageMaterial, cover, edges, edges, edges, edges});
+        shapes::box(open.model, translation({sx, 0.25, -6}), {0, 0, 0}, {9.0, 1.1, 12},
+                    shapes::BoxPaint{pageMaterial, cover, edges, edges, edges, edges});
     }
     ob.box({-9.6, 0, -6.3}, {9.6, 0.25, 6.3}, shapes::sameOnAllFaces(cover), Collide::Block);
     open.alternatives.push_back({names::openBookDark, paint::darkened});
@@ -480,7 +513,8 @@ void describeGlasses(World& world) {
     const Vec3 places[] = {{19.3, podiumY, -99.4}, {18.6, podiumY, -86.9}, {15.9, podiumY, -115.2}};
     for (const Vec3& at : places) {
         WorldObject o = makeObject("glass", "glas", names::glass, at, 0, 128, LevelGroup::Transparent);
-        const int glass = o.model.use(paint::material("glass", paint::glass(rgb(200, 225, 240), 0.28f, 801), 10, false));
+        const int glass =
+            o.model.use(paint::material("glass", paint::glass(rgb(200, 225, 240), 0.28f, 801), 10, false));
         const int water = o.model.use(paint::material("water", paint::glass(rgb(140, 190, 230), 0.4f, 803), 10, false));
         shapes::lathe(o.model, {}, {{0, 0.5}, {3.3, 0.5}, {3.6, 9.0}, {3.35, 9.0}, {3.1, 1.0}, {0, 1.0}}, 24, glass);
         shapes::lathe(o.model, {}, {{0, 1.02}, {3.1, 1.02}, {3.3, 5.0}, {0, 5.0}}, 24, water);
@@ -494,22 +528,26 @@ void describeBedAndDesk(World& world) {
         WorldObject o = makeObject("furniture", "bed", "bed", {0, 0, 0}, 0, 1024);
         ObjectBuilder b(o);
         const int frame = b.material(whiteWood("frame", 901));
-        const int sheet = b.material(paint::material("duvet", [](int w, int h) {
-            Image img = paint::fabric(rgb(120, 170, 220), rgb(100, 150, 205), 903, 60)(w, h);
-            for (int k = 0; k < 6; ++k)
-                for (int j = 0; j < 6; ++j) {
-                    const Point c{w * (k + 0.5f) / 6, h * (j + 0.5f) / 6};
-                    std::vector<Point> star;
-                    for (int i = 0; i < 10; ++i) {
-                        const float r = (i % 2 ? 0.4f : 1.0f) * w * 0.03f;
-                        const float a = i * 3.14159f / 5 - 3.14159f / 2 + (k + j) * 0.3f;
-                        star.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+        const int sheet = b.material(paint::material(
+            "duvet",
+            [](int w, int h) {
+                Image img = paint::fabric(rgb(120, 170, 220), rgb(100, 150, 205), 903, 60)(w, h);
+                for (int k = 0; k < 6; ++k)
+                    for (int j = 0; j < 6; ++j) {
+                        const Point c{w * (k + 0.5f) / 6, h * (j + 0.5f) / 6};
+                        std::vector<Point> star;
+                        for (int i = 0; i < 10; ++i) {
+                            const float r = (i % 2 ? 0.4f : 1.0f) * w * 0.03f;
+                            const float a = i * 3.14159f / 5 - 3.14159f / 2 + (k + j) * 0.3f;
+                            star.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+                        }
+                        fillPolygon(img, star, rgb(250, 235, 150));
                     }
-                    fillPolygon(img, star, rgb(250, 235, 150));
-                }
-            return img;
-        }, 40));
-        const int pillowM = b.material(paint::material("pillow", paint::fabric(rgb(250, 250, 245), rgb(235, 235, 230), 905, 40), 20));
+                return img;
+            },
+            40));
+        const int pillowM =
+            b.material(paint::material("pillow", paint::fabric(rgb(250, 250, 245), rgb(235, 235, 230), 905, 40), 20));
         // The frame and the duvet lie between the headboard and the footboard,
         // so no two of them share a side's plane.
         b.box({x0, podiumY, z0 + 2.5}, {x1, 22, z1 - 2.5}, shapes::sameOnAllFaces(frame), Collide::Block);
@@ -524,15 +562,19 @@ void describeBedAndDesk(World& world) {
         WorldObject o = makeObject("furniture", "desk", "desk", {0, 0, 0}, 0, 512);
         ObjectBuilder b(o);
         const int wood = b.material(whiteWood("desk", 911));
-        const int drawers = b.material(paint::picture("drawers", [](int w, int h) {
-            Image img = paint::wood(rgb(246, 242, 232), rgb(222, 214, 196), 913, 0.6f)(w, h);
-            for (int k = 0; k < 3; ++k) {
-                const float y0 = h * (0.04f + 0.32f * k), y1 = y0 + h * 0.29f;
-                strokeRoundedRect(img, {w * 0.06f, y0, w * 0.94f, y1}, 3, 2.5f, rgb(190, 180, 160));
-                fillRoundedRect(img, {w * 0.38f, (y0 + y1) / 2 - 3, w * 0.62f, (y0 + y1) / 2 + 3}, 3, rgb(120, 160, 200));
-            }
-            return img;
-        }, 13.0 / 36.0));
+        const int drawers = b.material(paint::picture(
+            "drawers",
+            [](int w, int h) {
+                Image img = paint::wood(rgb(246, 242, 232), rgb(222, 214, 196), 913, 0.6f)(w, h);
+                for (int k = 0; k < 3; ++k) {
+                    const float y0 = h * (0.04f + 0.32f * k), y1 = y0 + h * 0.29f;
+                    strokeRoundedRect(img, {w * 0.06f, y0, w * 0.94f, y1}, 3, 2.5f, rgb(190, 180, 160));
+                    fillRoundedRect(img, {w * 0.38f, (y0 + y1) / 2 - 3, w * 0.62f, (y0 + y1) / 2 + 3}, 3,
+                                    rgb(120, 160, 200));
+                }
+                return img;
+            },
+            13.0 / 36.0));
         b.box({x0, top - 2.5, z0}, {x1, top, z1}, shapes::sameOnAllFaces(wood), Collide::Overhang);
         shapes::BoxPaint unit = shapes::sameOnAllFaces(wood);
         unit.front = drawers;
@@ -546,16 +588,19 @@ void describeBedAndDesk(World& world) {
                                 b.material(paint::material("p3", paint::plastic(rgb(70, 170, 80), 921), 4))};
         shapes::cylinder(o.model, translation({12, top, -246}), 2.4, 0, 6, 16, pot, pot, pot, false);
         for (int k = 0; k < 3; ++k)
-            shapes::tube(o.model, {}, {{11.0 + k, top + 1, -246.5 + k * 0.6}, {10.4 + k * 1.3, top + 10, -247.0 + k}}, 0.3, 6,
-                         pencils[k]);
-        const int globe = b.material(paint::picture("globe", [](int w, int h) {
-            Image img = makeImage(w, h, rgb(60, 120, 200));
-            for (int k = 0; k < 9; ++k)
-                fillEllipse(img, {w * hashNoise(k, 1, 923), h * (0.25f + 0.5f * hashNoise(k, 2, 923))},
-                            w * (0.05f + 0.06f * hashNoise(k, 3, 923)), h * (0.06f + 0.08f * hashNoise(k, 4, 923)),
-                            rgb(110, 170, 80));
-            return img;
-        }, 2.0));
+            shapes::tube(o.model, {}, {{11.0 + k, top + 1, -246.5 + k * 0.6}, {10.4 + k * 1.3, top + 10, -247.0 + k}},
+                         0.3, 6, pencils[k]);
+        const int globe = b.material(paint::picture(
+            "globe",
+            [](int w, int h) {
+                Image img = makeImage(w, h, rgb(60, 120, 200));
+                for (int k = 0; k < 9; ++k)
+                    fillEllipse(img, {w * hashNoise(k, 1, 923), h * (0.25f + 0.5f * hashNoise(k, 2, 923))},
+                                w * (0.05f + 0.06f * hashNoise(k, 3, 923)), h * (0.06f + 0.08f * hashNoise(k, 4, 923)),
+                                rgb(110, 170, 80));
+                return img;
+            },
+            2.0));
         const int brass = b.material(paint::material("brass", paint::metal(rgb(200, 170, 90), 925), 6));
         shapes::cylinder(o.model, translation({-5, top, -252}), 3.0, 0, 1.0, 16, brass, brass, brass, false);
         shapes::tube(o.model, {}, {{-5, top + 1, -252}, {-5, top + 4, -252}}, 0.4, 6, brass);

@@ -168,8 +168,8 @@ void describeWalls(World& world) {
     for (const Piece& p : blocks)
         b.solid(rectangle(p.x0, p.x1, p.z0, p.z1), HeightPlane::flat(p.top), HeightPlane::flat(y0), Collide::Block);
 
-    WorldObject ceiling = tiledObject("ceiling", paint::material("ceiling", paint::solid(rgb(246, 243, 236), 5, 0.02), 80),
-                                      128);
+    WorldObject ceiling =
+        tiledObject("ceiling", paint::material("ceiling", paint::solid(rgb(246, 243, 236), 5, 0.02), 80), 128);
     shapes::quad(ceiling.model, {}, {roomLeft, y1, roomBack}, {roomRight, y1, roomBack}, {roomRight, y1, roomFront},
                  {roomLeft, y1, roomFront}, 0);
     world.add(std::move(ceiling));
@@ -182,8 +182,8 @@ void describeWalls(World& world) {
 // looking past the wall's end). Drawn only; the walls keep the car inside.
 void describeSurroundings(World& world) {
     const double y0 = groundBottom, y1 = wallHeight, thick = 10, hall = 50;
-    WorldObject ground = tiledObject("underground", paint::material("underground", paint::solid(rgb(92, 70, 52), 43, 0.04), 60),
-                                     128);
+    WorldObject ground =
+        tiledObject("underground", paint::material("underground", paint::solid(rgb(92, 70, 52), 43, 0.04), 60), 128);
     shapes::quad(ground.model, {}, {roomLeft, y0, roomFront}, {roomRight, y0, roomFront}, {roomRight, y0, roomBack},
                  {roomLeft, y0, roomBack}, 0);
     world.add(std::move(ground));
@@ -194,8 +194,8 @@ void describeSurroundings(World& world) {
     // them for the pixel and cost a layer of hidden pixels in every frame, so
     // both are rings round that footprint. Each ring is four trapezoids on the
     // eight corners alone, so no corner lies on another piece's edge.
-    WorldObject surround = tiledObject("hall", paint::material("hall", paint::solid(rgb(206, 200, 188), 47, 0.03), 80),
-                                       128);
+    WorldObject surround =
+        tiledObject("hall", paint::material("hall", paint::solid(rgb(206, 200, 188), 47, 0.03), 80), 128);
     Model& m = surround.model;
     const double x0 = roomLeft - thick - hall, x1 = roomRight + thick + hall;
     const double z0 = roomBack - thick - hall, z1 = roomFront + thick + hall;
@@ -204,17 +204,19 @@ void describeSurroundings(World& world) {
     // ring(y, facingUp): the outer corners in floor order d, c, b, a, the inner ones below them.
     auto ring = [&](double y, bool up) {
         const Vec3 outer[4] = {{x0, y, z1}, {x1, y, z1}, {x1, y, z0}, {x0, y, z0}};
-        const Vec3 inner[4] = {{roomLeft, y, roomFront}, {roomRight, y, roomFront}, {roomRight, y, roomBack},
-                               {roomLeft, y, roomBack}};
+        const Vec3 inner[4] = {
+            {roomLeft, y, roomFront}, {roomRight, y, roomFront}, {roomRight, y, roomBack}, {roomLeft, y, roomBack}};
         for (int k = 0; k < 4; ++k) {
             const int n = (k + 1) % 4;
             // Outer edge k..n with the inner edge beside it; turned over for a ceiling.
-            if (up) shapes::quad(m, {}, outer[k], outer[n], inner[n], inner[k], 0);
-            else shapes::quad(m, {}, outer[n], outer[k], inner[k], inner[n], 0);
+            if (up)
+                shapes::quad(m, {}, outer[k], outer[n], inner[n], inner[k], 0);
+            else
+                shapes::quad(m, {}, outer[n], outer[k], inner[k], inner[n], 0);
         }
     };
-    ring(y0, true);   // floor, up
-    ring(y1, false);  // ceiling, down
+    ring(y0, true);                      // floor, up
+    ring(y1, false);                     // ceiling, down
     shapes::quad(m, {}, a, b, f, e, 0);  // back, facing +z
     shapes::quad(m, {}, c, d, h, g, 0);  // front, facing -z
     shapes::quad(m, {}, d, a, e, h, 0);  // left, facing +x
@@ -244,8 +246,8 @@ void describeSkirting(World& world) {
         {roomLeft + d, podiumFrontEdgeX, roomFront - d, roomFront, podiumY},  // front wall, podium part
     };
     for (const Run& r : runs)
-        b.box({r.x0, r.base, r.z0}, {r.x1, r.base + h, r.z1}, shapes::BoxPaint{white, white, white, white, white, white, true, false},
-              Collide::Block);
+        b.box({r.x0, r.base, r.z0}, {r.x1, r.base + h, r.z1},
+              shapes::BoxPaint{white, white, white, white, white, white, true, false}, Collide::Block);
     world.add(std::move(o));
 }
 
@@ -282,25 +284,29 @@ void describeWindow(World& world) {
     view.modelFile = "room/window_view.obj";
     view.textureFile = "obj_textures/room_window_view.tga";
     view.model.textureSize = 512;
-    const int garden = view.model.use(paint::picture("garden", [](int w, int h) {
-        Image img = makeImage(w, h);
-        fill(img, verticalGradient(rgb(120, 175, 235), rgb(215, 232, 245), 0, h * 0.62f));
-        fillRect(img, {0, h * 0.62f, float(w), float(h)}, verticalGradient(rgb(120, 170, 90), rgb(80, 130, 60), h * 0.62f, float(h)));
-        for (int i = 0; i < 7; ++i) {
-            const float cx = w * (0.08f + 0.14f * i) + hashNoise(i, 1, 9) * w * 0.05f;
-            const float r = w * (0.07f + 0.04f * hashNoise(i, 2, 9));
-            fillRect(img, {cx - w * 0.012f, h * 0.5f, cx + w * 0.012f, h * 0.66f}, rgb(110, 80, 55));
-            fillCircle(img, {cx, h * 0.48f}, r, rgb(70 + i * 6, 130 + i * 4, 70));
-            fillCircle(img, {cx - r * 0.4f, h * 0.44f}, r * 0.7f, rgb(90 + i * 6, 150, 80));
-        }
-        for (int i = 0; i < 4; ++i) {
-            const float cx = w * (0.15f + 0.22f * i), cy = h * (0.12f + 0.05f * (i % 2));
-            fillEllipse(img, {cx, cy}, w * 0.08f, h * 0.035f, rgb(250, 250, 252, 0.9f));
-            fillEllipse(img, {cx + w * 0.04f, cy - h * 0.02f}, w * 0.05f, h * 0.03f, rgb(250, 250, 252, 0.9f));
-        }
-        fillCircle(img, {w * 0.82f, h * 0.14f}, w * 0.05f, rgb(255, 244, 200));
-        return img;
-    }, 1.6, false));
+    const int garden = view.model.use(paint::picture(
+        "garden",
+        [](int w, int h) {
+            Image img = makeImage(w, h);
+            fill(img, verticalGradient(rgb(120, 175, 235), rgb(215, 232, 245), 0, h * 0.62f));
+            fillRect(img, {0, h * 0.62f, float(w), float(h)},
+                     verticalGradient(rgb(120, 170, 90), rgb(80, 130, 60), h * 0.62f, float(h)));
+            for (int i = 0; i < 7; ++i) {
+                const float cx = w * (0.08f + 0.14f * i) + hashNoise(i, 1, 9) * w * 0.05f;
+                const float r = w * (0.07f + 0.04f * hashNoise(i, 2, 9));
+                fillRect(img, {cx - w * 0.012f, h * 0.5f, cx + w * 0.012f, h * 0.66f}, rgb(110, 80, 55));
+                fillCircle(img, {cx, h * 0.48f}, r, rgb(70 + i * 6, 130 + i * 4, 70));
+                fillCircle(img, {cx - r * 0.4f, h * 0.44f}, r * 0.7f, rgb(90 + i * 6, 150, 80));
+            }
+            for (int i = 0; i < 4; ++i) {
+                const float cx = w * (0.15f + 0.22f * i), cy = h * (0.12f + 0.05f * (i % 2));
+                fillEllipse(img, {cx, cy}, w * 0.08f, h * 0.035f, rgb(250, 250, 252, 0.9f));
+                fillEllipse(img, {cx + w * 0.04f, cy - h * 0.02f}, w * 0.05f, h * 0.03f, rgb(250, 250, 252, 0.9f));
+            }
+            fillCircle(img, {w * 0.82f, h * 0.14f}, w * 0.05f, rgb(255, 244, 200));
+            return img;
+        },
+        1.6, false));
     // Facing into the room (-x): the side the game draws. Facing away, it was
     // culled, and the window showed the hall's plain wall behind it.
     shapes::quad(view.model, {}, {roomRight + 40, 20, -180}, {roomRight + 40, 20, -40}, {roomRight + 40, 190, -40},
@@ -320,14 +326,16 @@ void describeWindow(World& world) {
 }  // namespace
 
 void describeRoomShell(World& world) {
-    const Material floorTop = paint::material("boards", paint::floorboards(rgb(214, 170, 118), rgb(150, 100, 60), 17, 4), 48);
+    const Material floorTop =
+        paint::material("boards", paint::floorboards(rgb(214, 170, 118), rgb(150, 100, 60), 17, 4), 48);
     const Material floorSide = paint::material("floor_edge", paint::wood(rgb(170, 120, 75), rgb(120, 80, 45), 19), 30);
     addPieces(world, "floor", floorTop, floorSide, floorPieces, 1024);
     addPieces(world, "podium", paint::material("podium_carpet", paint::carpet(rgb(196, 72, 64), 23), 40),
               paint::material("podium_side", paint::wood(rgb(236, 214, 170), rgb(196, 160, 110), 29, 1.0f, true), 25),
               podiumPieces, 512);
     const Material pitTop = paint::material("pit_carpet", paint::carpet(rgb(70, 110, 190), 31), 40);
-    const Material pitSide = paint::material("pit_wall", paint::fabric(rgb(90, 150, 210), rgb(70, 125, 190), 37, 24), 25);
+    const Material pitSide =
+        paint::material("pit_wall", paint::fabric(rgb(90, 150, 210), rgb(70, 125, 190), 37, 24), 25);
     addPieces(world, "pit", pitTop, pitSide, pitPieces, 512);
     describeBedrock(world);
     describeWalls(world);

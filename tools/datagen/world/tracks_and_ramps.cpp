@@ -37,14 +37,14 @@ std::function<double(double)> easedRise(double y0, double y1, double length, dou
 
 struct TrackPlan {
     std::string name;
-    Vec2 start;                            // centre of the track's start, (x, z)
-    double heading;                        // the car's heading when driving up it
+    Vec2 start;      // centre of the track's start, (x, z)
+    double heading;  // the car's heading when driving up it
     double length;
     double halfWidth;
-    std::function<double(double)> height;  // the road's height along the track
-    double baseY;                          // the ground under the track's start
-    double endClipZ;                       // the track ends on this line (z), or 0 for none
-    std::vector<double> pillars;           // distances of the supports
+    std::function<double(double)> height;               // the road's height along the track
+    double baseY;                                       // the ground under the track's start
+    double endClipZ;                                    // the track ends on this line (z), or 0 for none
+    std::vector<double> pillars;                        // distances of the supports
     std::function<double(double, double)> groundUnder;  // ground height under a point, for the pillars
 };
 
@@ -107,8 +107,10 @@ void buildTrack(World& world, const TrackPlan& plan) {
         const double t0 = thicknessAt(d0), t1 = thicknessAt(d1);
         const HeightPlane topPlane = HeightPlane::through({l0.x, h0, l0.y}, {r0.x, h0, r0.y}, {l1.x, h1, l1.y});
         HeightPlane bottomPlane = topPlane;
-        if (t0 == t1) bottomPlane.a -= t0;
-        else bottomPlane = HeightPlane::through({l0.x, h0 - t0, l0.y}, {r0.x, h0 - t0, r0.y}, {l1.x, h1 - t1, l1.y});
+        if (t0 == t1)
+            bottomPlane.a -= t0;
+        else
+            bottomPlane = HeightPlane::through({l0.x, h0 - t0, l0.y}, {r0.x, h0 - t0, r0.y}, {l1.x, h1 - t1, l1.y});
         std::vector<Vec2> outline{l0, r0, r1, l1};
         if (plan.endClipZ != 0) outline = clipToZ(outline, plan.endClipZ);
         if (outline.size() < 3) continue;
@@ -124,8 +126,8 @@ void buildTrack(World& world, const TrackPlan& plan) {
         const int first = static_cast<int>(road.vertices.size());
         for (const Vec2& q : outline) {
             const Vec2 rel = q - plan.start;
-            road.vertices.push_back({{q.x, topPlane.at(q.x, q.y) + roadLift, q.y}, dot(rel, forward),
-                                     dot(rel, right) + plan.halfWidth});
+            road.vertices.push_back(
+                {{q.x, topPlane.at(q.x, q.y) + roadLift, q.y}, dot(rel, forward), dot(rel, right) + plan.halfWidth});
         }
         for (size_t k = 1; k + 1 < outline.size(); ++k)
             road.triangles.insert(road.triangles.end(),
@@ -167,8 +169,8 @@ const Wedge wedges[] = {
     {"ramp_pit", pitRampX0, pitRampX1, pitRampZ0, pitZ1, pitY, floorY, pitY, Rise::TowardsPlusZ, rgb(60, 170, 90)},
     {"ramp_deep", deepRampX0, deepRampX1, deepRampZ0, deepZ0, deepPitY, pitY, deepPitY, Rise::TowardsMinusZ,
      rgb(220, 70, 60)},
-    {"ramp_radio", radioRampX0, radioRampX1, radioRampZ0, radioRampZ1, podiumY, radioShelfY, podiumY, Rise::TowardsMinusZ,
-     rgb(230, 180, 40)},
+    {"ramp_radio", radioRampX0, radioRampX1, radioRampZ0, radioRampZ1, podiumY, radioShelfY, podiumY,
+     Rise::TowardsMinusZ, rgb(230, 180, 40)},
     {"ramp_letter_l", -1.4, 10.2, -218.3, -196.3, podiumY, 21.0, podiumY, Rise::TowardsMinusZ, rgb(220, 70, 60)},
     {"ramp_letter_e", 39.7, 52.3, -219.6, -197.2, floorY, 12.09, floorY, Rise::TowardsMinusZ, rgb(60, 120, 210)},
     {"ramp_crate", 119.6, 131.8, crateZ1, -169.8, floorY, crateTop, floorY, Rise::TowardsMinusZ, rgb(60, 170, 90)},
@@ -183,9 +185,10 @@ void buildWedge(World& world, const Wedge& w) {
     o.model.textureSize = 256;
     ObjectBuilder b(o);
     const uint32_t seed = static_cast<uint32_t>(w.x0 * 7 + w.z0 * 3) & 0xffff;
-    const int top = b.material(paint::material("top", paint::wood(mix(w.colour, rgb(255, 255, 255), 0.12f),
-                                                                   scaled(w.colour, 0.8f), seed, 0.5f), 30));
-    const int side = b.material(paint::material("side", paint::wood(w.colour, scaled(w.colour, 0.75f), seed + 1, 0.5f), 30));
+    const int top = b.material(paint::material(
+        "top", paint::wood(mix(w.colour, rgb(255, 255, 255), 0.12f), scaled(w.colour, 0.8f), seed, 0.5f), 30));
+    const int side =
+        b.material(paint::material("side", paint::wood(w.colour, scaled(w.colour, 0.75f), seed + 1, 0.5f), 30));
     Vec3 p0, p1, p2;  // three points of the sloped top
     switch (w.rise) {
     case Rise::TowardsMinusZ: p0 = {w.x0, w.low, w.z1}, p1 = {w.x1, w.low, w.z1}, p2 = {w.x0, w.high, w.z0}; break;

@@ -51,13 +51,14 @@ void describeRoad(World& world) {
     ObjectBuilder b(o);
     const int m = b.material(paint::material("rainbow", rainbow(), tvWorldRoadX1 - tvWorldRoadX0));
     const double x0 = tvWorldRoadX0, x1 = tvWorldRoadX1, under = tvWorldY - 4;
-    b.slab(rectangle(x0, x1, tvWorldRiseZ1, tvWorldRoadZ1), HeightPlane::flat(tvWorldY), HeightPlane::flat(under), m, m, m,
-           Collide::Block);
+    b.slab(rectangle(x0, x1, tvWorldRiseZ1, tvWorldRoadZ1), HeightPlane::flat(tvWorldY), HeightPlane::flat(under), m, m,
+           m, Collide::Block);
     b.slab(rectangle(x0, x1, tvWorldRiseZ0, tvWorldRiseZ1),
-           HeightPlane::through({x0, tvWorldY, tvWorldRiseZ1}, {x1, tvWorldY, tvWorldRiseZ1}, {x0, heartPlateauY, tvWorldRiseZ0}),
+           HeightPlane::through({x0, tvWorldY, tvWorldRiseZ1}, {x1, tvWorldY, tvWorldRiseZ1},
+                                {x0, heartPlateauY, tvWorldRiseZ0}),
            HeightPlane::flat(under), m, m, m, Collide::Block);
-    b.slab(rectangle(x0, x1, tvWorldRoadZ0, tvWorldRiseZ0), HeightPlane::flat(heartPlateauY), HeightPlane::flat(under), m,
-           m, m, Collide::Block);
+    b.slab(rectangle(x0, x1, tvWorldRoadZ0, tvWorldRiseZ0), HeightPlane::flat(heartPlateauY), HeightPlane::flat(under),
+           m, m, m, Collide::Block);
     world.add(std::move(o));
 }
 
@@ -106,40 +107,49 @@ void describeHeart(World& world) {
     shapes::loft(o.model, {}, heartRings(16, 3.5), red, true);
     world.add(std::move(o));
 
-    WorldObject glow = makeObject("tv_world", "heart_glow", "tv_world_heart_glow", at + Vec3{0, 0, -4}, 0, 128,
-                                  LevelGroup::Glowing);
-    const int halo = glow.model.use(paint::picture("halo", [](int w, int h) {
-        Image img = makeImage(w, h, rgb(0, 0, 0));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
-                const float k = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy) * 2.0f);
-                setPixel(img, x, y, rgb(static_cast<int>(255 * k * k), static_cast<int>(90 * k * k), static_cast<int>(140 * k * k)));
-            }
-        return img;
-    }, 1.0, false));
+    WorldObject glow =
+        makeObject("tv_world", "heart_glow", "tv_world_heart_glow", at + Vec3{0, 0, -4}, 0, 128, LevelGroup::Glowing);
+    const int halo = glow.model.use(paint::picture(
+        "halo",
+        [](int w, int h) {
+            Image img = makeImage(w, h, rgb(0, 0, 0));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
+                    const float k = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy) * 2.0f);
+                    setPixel(img, x, y,
+                             rgb(static_cast<int>(255 * k * k), static_cast<int>(90 * k * k),
+                                 static_cast<int>(140 * k * k)));
+                }
+            return img;
+        },
+        1.0, false));
     shapes::quad(glow.model, {}, {-18, -18, 0}, {18, -18, 0}, {18, 18, 0}, {-18, 18, 0}, halo);
     world.add(std::move(glow));
 
     // Glowing stars hanging along the road.
     WorldObject stars = makeObject("tv_world", "stars", "tv_world_stars", {0, 0, 0}, 0, 128, LevelGroup::Glowing);
-    const int star = stars.model.use(paint::picture("star", [](int w, int h) {
-        Image img = makeImage(w, h, rgb(0, 0, 0));
-        std::vector<Point> points;
-        for (int i = 0; i < 10; ++i) {
-            const float r = (i % 2 ? 0.2f : 0.48f) * w;
-            const float a = i * 3.14159f / 5 - 3.14159f / 2;
-            points.push_back({w * 0.5f + r * std::cos(a), h * 0.52f + r * std::sin(a)});
-        }
-        fillPolygon(img, points, rgb(255, 230, 120));
-        return img;
-    }, 1.0, false));
+    const int star = stars.model.use(paint::picture(
+        "star",
+        [](int w, int h) {
+            Image img = makeImage(w, h, rgb(0, 0, 0));
+            std::vector<Point> points;
+            for (int i = 0; i < 10; ++i) {
+                const float r = (i % 2 ? 0.2f : 0.48f) * w;
+                const float a = i * 3.14159f / 5 - 3.14159f / 2;
+                points.push_back({w * 0.5f + r * std::cos(a), h * 0.52f + r * std::sin(a)});
+            }
+            fillPolygon(img, points, rgb(255, 230, 120));
+            return img;
+        },
+        1.0, false));
     for (int k = 0; k < 14; ++k) {
         const double side = k % 2 ? 1 : -1;
         const Vec3 c{150.7 + side * (32 + 14 * hashNoise(k, 1, 2105)), 25 + 30 * hashNoise(k, 2, 2105),
                      -380 - 12 * k - 6 * hashNoise(k, 3, 2105)};
         const double r = 3 + 2 * hashNoise(k, 4, 2105);
-        shapes::quad(stars.model, {}, c + Vec3{-r, -r, 0}, c + Vec3{r, -r, 0}, c + Vec3{r, r, 0}, c + Vec3{-r, r, 0}, star);
+        shapes::quad(stars.model, {}, c + Vec3{-r, -r, 0}, c + Vec3{r, -r, 0}, c + Vec3{r, r, 0}, c + Vec3{-r, r, 0},
+                     star);
     }
     world.add(std::move(stars));
 }
@@ -163,19 +173,23 @@ constexpr double pointerClearance = 0.5;
 WorldObject pointer(const std::string& name, Vec3 tip) {
     WorldObject o = makeObject("pointers", "arrow", "obj_textures/pointer_arrow.tga", tip, 0, 128, LevelGroup::Pointer);
     o.pointerName = name;
-    const int m = o.model.use(paint::picture("arrow", [](int w, int h) {
-        Image img = makeImage(w, h, rgb(0, 0, 0, 0));
-        // An arrow pointing down: the shaft above, the head below.
-        const std::vector<Point> arrow = {{w * 0.32f, 0},        {w * 0.68f, 0},        {w * 0.68f, h * 0.5f},
-                                          {w * 0.98f, h * 0.5f}, {w * 0.5f, h * 0.995f}, {w * 0.02f, h * 0.5f},
-                                          {w * 0.32f, h * 0.5f}};
-        fillPolygon(img, arrow, rgb(25, 10, 40));
-        std::vector<Point> inner;
-        const Point c{w * 0.5f, h * 0.5f};
-        for (const Point& p : arrow) inner.push_back({c.x + (p.x - c.x) * 0.78f, c.y + (p.y - c.y) * 0.86f + h * 0.02f});
-        fillPolygon(img, inner, verticalGradient(rgb(255, 255, 140), rgb(140, 255, 60), 0, float(h)));
-        return img;
-    }, 0.5, false));
+    const int m = o.model.use(paint::picture(
+        "arrow",
+        [](int w, int h) {
+            Image img = makeImage(w, h, rgb(0, 0, 0, 0));
+            // An arrow pointing down: the shaft above, the head below.
+            const std::vector<Point> arrow = {{w * 0.32f, 0},        {w * 0.68f, 0},         {w * 0.68f, h * 0.5f},
+                                              {w * 0.98f, h * 0.5f}, {w * 0.5f, h * 0.995f}, {w * 0.02f, h * 0.5f},
+                                              {w * 0.32f, h * 0.5f}};
+            fillPolygon(img, arrow, rgb(25, 10, 40));
+            std::vector<Point> inner;
+            const Point c{w * 0.5f, h * 0.5f};
+            for (const Point& p : arrow)
+                inner.push_back({c.x + (p.x - c.x) * 0.78f, c.y + (p.y - c.y) * 0.86f + h * 0.02f});
+            fillPolygon(img, inner, verticalGradient(rgb(255, 255, 140), rgb(140, 255, 60), 0, float(h)));
+            return img;
+        },
+        0.5, false));
     const double w = pointerHalfWidth, h = pointerHeight;
     shapes::quad(o.model, {}, {-w, 0, 0}, {w, 0, 0}, {w, h, 0}, {-w, h, 0}, m);
     shapes::quad(o.model, {}, {0, 0, -w}, {0, 0, w}, {0, h, w}, {0, h, -w}, m);
@@ -193,8 +207,10 @@ bool discMeets(const std::vector<Vec2>& outline, Vec2 centre, double radius) {
         const double ex = b.x - a.x, ez = b.y - a.y;
         const double cross = ex * (centre.y - a.y) - ez * (centre.x - a.x);
         if (cross != 0) {
-            if (side == 0) side = cross;
-            else if ((cross > 0) != (side > 0)) inside = false;
+            if (side == 0)
+                side = cross;
+            else if ((cross > 0) != (side > 0))
+                inside = false;
         }
         // Distance from the centre to the edge.
         const double length2 = ex * ex + ez * ez;

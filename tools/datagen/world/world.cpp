@@ -84,8 +84,7 @@ std::vector<Vec2> placedOutline(const Transform& to, const std::vector<Vec2>& ou
 
 }  // namespace
 
-ObjectBuilder::ObjectBuilder(WorldObject& o)
-    : object(o), place(placement(o.position, o.rotationY, o.scale)) {
+ObjectBuilder::ObjectBuilder(WorldObject& o) : object(o), place(placement(o.position, o.rotationY, o.scale)) {
     if (object.model.name.empty()) object.model.name = o.modelFile;
 }
 
@@ -118,7 +117,8 @@ void ObjectBuilder::box(Vec3 min, Vec3 max, const shapes::BoxPaint& paint, Colli
         if (ny < downY) downY = ny, down = f;
     }
     auto plane = [&](int f) {
-        return HeightPlane::through(to.point(faceCorners[f][0]), to.point(faceCorners[f][1]), to.point(faceCorners[f][2]));
+        return HeightPlane::through(to.point(faceCorners[f][0]), to.point(faceCorners[f][1]),
+                                    to.point(faceCorners[f][2]));
     };
     // A box tilted well off the level (a leaning lid) stands for the space it
     // takes: flat at its highest and lowest corners over its whole outline.
@@ -208,8 +208,8 @@ void ObjectBuilder::drawSlab(const std::vector<Vec2>& outline, const HeightPlane
     }
 }
 
-void ObjectBuilder::cylinder(Vec3 baseCentre, double radius, double height, int segments, int side, int top,
-                             int bottom, Collide collide) {
+void ObjectBuilder::cylinder(Vec3 baseCentre, double radius, double height, int segments, int side, int top, int bottom,
+                             Collide collide) {
     // Drawn half a step turned, so no corner points along an axis; the
     // prism is the drawn cylinder's own outline, corner for corner (a coarser
     // one left slivers of the drawn side outside the solid, where the car's

@@ -26,15 +26,15 @@ struct AlternativeTexture {
 };
 
 struct WorldObject {
-    std::string modelFile;     // relative to models/
-    std::string textureFile;   // relative to models/; the name the game looks the object up by
+    std::string modelFile;    // relative to models/
+    std::string textureFile;  // relative to models/; the name the game looks the object up by
     LevelGroup group = LevelGroup::Opaque;
-    std::string pointerName;   // pointer objects only
+    std::string pointerName;  // pointer objects only
     Vec3 position;
     double rotationY = 0;
     double scale = 1;
-    Model model;               // in the object's own frame
-    std::vector<Solid> solids; // in room coordinates
+    Model model;                // in the object's own frame
+    std::vector<Solid> solids;  // in room coordinates
     std::vector<AlternativeTexture> alternatives;
 };
 
