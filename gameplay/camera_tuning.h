@@ -34,6 +34,12 @@ inline constexpr int zoomSwingLimit = 400;
 // Steering swings the view out to the side of the turn, up to 15 degrees.
 inline constexpr int yawSwing = 50;
 inline constexpr int yawSwingLimit = 1500;
+// The arrow keys tilt the view (degrees per input step, between the limits)
+// and turn it round the car (a yaw rate held while the key is).
+inline constexpr float pitchStep = 0.7f;
+inline constexpr float pitchHighest = 90.0f;
+inline constexpr float pitchLowest = -5.0f;
+inline constexpr int arrowYawRate = 300;
 
 // --- Return to rest (per frame) -----------------------------------------------------
 

@@ -20,6 +20,11 @@ struct CarPlacement {
 // The start: the rear-left wheel's ground point just inside the room's door,
 // facing into the room. The resets land here with their wheels at height 0.
 inline constexpr CarPlacement startPlacement{0.0f, 0.0f, -15.0f, 0.0f};
+// The jump through the television lands in the world behind it, the heart
+// straight ahead; the heart sends the car back out in front of the
+// television, near the letter P. Both land at wheel height 0 as well.
+inline constexpr CarPlacement behindTheTelevision{148.5f, 0.2f, -401.0f, 0.0f};
+inline constexpr CarPlacement backFromTheTelevision{130.5f, 30.2f, -202.0f, 200.0f};
 
 // --- Speed --------------------------------------------------------------------
 

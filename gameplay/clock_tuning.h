@@ -52,7 +52,8 @@ inline constexpr int timeOutEndScreen = 4;
 
 // --- Penalties and credits on the game time ---------------------------------------
 
-inline constexpr double pawCallCost = 30.0;    // calling the paw with its key
-inline constexpr double pawMissCredit = 30.0;  // every strike of the paw that misses
+inline constexpr double pawCallCost = 30.0;     // calling the paw with its key
+inline constexpr double pawMissCredit = 30.0;   // every strike of the paw that misses
+inline constexpr double fallOutPenalty = 15.0;  // the car left the room and is put back at the start
 
 }  // namespace tuning

@@ -1,14 +1,14 @@
 // Shadow matrices: row-major 4 x 4 operations and the view chain as a matrix.
-// Depends on gameplay/camera.h only; no OpenGL.
+// Depends on the view chain and the game's one pi (gameplay/); no OpenGL.
 #include "render/matrix.h"
 
 #include <cmath>
 
+#include "gameplay/game_records.h"
+
 namespace {
 
-constexpr double pi = 3.141592653589793;
-
-float radians(float degrees) { return static_cast<float>(degrees * pi / 180.0); }
+float radians(float degrees) { return static_cast<float>(degrees * tuning::pi / 180.0); }
 
 Matrix4 stepMatrix(const ViewStep& step) {
     switch (step.kind) {

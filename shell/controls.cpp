@@ -136,14 +136,14 @@ void runInputStep() {
     }
 
     // The arrow keys come after the driving keys, so their yaw wins.
-    if (held(platform::KeyUp) && cam.pitch < 90.0f) cam.pitch += 0.7f;
-    if (held(platform::KeyDown) && cam.pitch > -5.0f) cam.pitch -= 0.7f;
+    if (held(platform::KeyUp) && cam.pitch < tuning::pitchHighest) cam.pitch += tuning::pitchStep;
+    if (held(platform::KeyDown) && cam.pitch > tuning::pitchLowest) cam.pitch -= tuning::pitchStep;
     if (held(platform::KeyLeft)) {
-        cam.yawRate = 300;
+        cam.yawRate = tuning::arrowYawRate;
         cam.yawHeld = true;
     }
     if (held(platform::KeyRight)) {
-        cam.yawRate = -300;
+        cam.yawRate = -tuning::arrowYawRate;
         cam.yawHeld = true;
     }
 
@@ -176,7 +176,8 @@ void keyCallback(int key, int action) {
     case 'T': r.bodyTexture = r.bodyTexture == 0 ? 7 : 0; break;
     case 'V': r.showShadowVolumes = !r.showShadowVolumes; break;
     case 'Z':
-        resetCar(0.0f, 0.0f, -15.0f, 0.0f);
+        resetCar(tuning::startPlacement.x, tuning::startPlacement.y, tuning::startPlacement.z,
+                 tuning::startPlacement.heading);
         clearFixtureSuppression();
         break;
     case platform::keyF(1): toggleHelp(); break;

@@ -99,8 +99,9 @@ void settleOrBounce(const GroundHeights& ground) {
 void fallOutTest() {
     GameState& g = gameState();
     if (g.car.y < tuning::fallOutHeight) {
-        resetCar(0.0f, 0.0f, -15.0f, 0.0f);
-        g.clock.timePenalty += 15.0;
+        resetCar(tuning::startPlacement.x, tuning::startPlacement.y, tuning::startPlacement.z,
+                 tuning::startPlacement.heading);
+        g.clock.timePenalty += tuning::fallOutPenalty;
     }
 }
 
@@ -108,10 +109,8 @@ void runMissions() {
     const CarState& car = gameState().car;
     const AxlePoint front = frontAxleMidpoint();
     if (dispatchMissions(front.x, car.wheelHeights[FrontRight], front.z, car.heading)) {
-        if (jumpArmed())
-            resetCar(148.5f, 0.2f, -401.0f, 0.0f);
-        else
-            resetCar(130.5f, 30.2f, -202.0f, 200.0f);
+        const tuning::CarPlacement& to = jumpArmed() ? tuning::behindTheTelevision : tuning::backFromTheTelevision;
+        resetCar(to.x, to.y, to.z, to.heading);
     }
 }
 
