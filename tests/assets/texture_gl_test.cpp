@@ -167,7 +167,7 @@ protected:
     void writeTga(const std::string& path, const TgaLayout& layout) {
         assets_test::writeFile(path, assets_test::encodeTga(layout));
     }
-    TgaLayout rgbSpec(int width, int height, bool topRowFirst = false) {
+    TgaLayout rgbLayout(int width, int height, bool topRowFirst = false) {
         TgaLayout layout;
         layout.width = width;
         layout.height = height;
@@ -184,7 +184,7 @@ TEST_F(GlTextures, MipmapChainIsCompleteDownToOnePixel) {
     const int sizes[][2] = {{8, 4}, {1, 16}, {32, 32}, {2, 1}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
-        writeTga("t.tga", rgbSpec(size[0], size[1]));
+        writeTga("t.tga", rgbLayout(size[0], size[1]));
         const GLuint texture = loadInto("t.tga");
         ASSERT_NE(texture, 0u);
         EXPECT_EQ(levelsOf(texture), fullChain(size[0], size[1]));
@@ -199,7 +199,7 @@ TEST_F(GlTextures, TheWholeChainIsAnnouncedBeforeItsFirstLevel) {
     const int sizes[][2] = {{1, 1}, {8, 4}, {1, 16}, {32, 32}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
-        writeTga("t.tga", rgbSpec(size[0], size[1]));
+        writeTga("t.tga", rgbLayout(size[0], size[1]));
         const GLuint texture = loadInto("t.tga");
         ASSERT_NE(texture, 0u);
         GLint maxLevel = -1;
@@ -210,7 +210,7 @@ TEST_F(GlTextures, TheWholeChainIsAnnouncedBeforeItsFirstLevel) {
 }
 
 TEST_F(GlTextures, NonPowerOfTwoIsRescaled) {
-    writeTga("t.tga", rgbSpec(5, 3));
+    writeTga("t.tga", rgbLayout(5, 3));
     const GLuint texture = loadInto("t.tga");
     ASSERT_NE(texture, 0u);
     EXPECT_EQ(levelsOf(texture), fullChain(8, 4));
@@ -218,8 +218,8 @@ TEST_F(GlTextures, NonPowerOfTwoIsRescaled) {
 }
 
 TEST_F(GlTextures, BothRowOrdersGiveTheSameUprightImage) {
-    const TgaLayout bottomUp = rgbSpec(4, 4, false);
-    const TgaLayout topDown = rgbSpec(4, 4, true);
+    const TgaLayout bottomUp = rgbLayout(4, 4, false);
+    const TgaLayout topDown = rgbLayout(4, 4, true);
     writeTga("bottom_up.tga", bottomUp);
     writeTga("top_down.tga", topDown);
     const GLuint a = loadInto("bottom_up.tga");
@@ -326,9 +326,9 @@ TEST_F(GlTextures, LevelTableFollowsTheFilterPolicy) {
                            "#GameObject\na.obj\nobj_textures/a.tga\n1\n0\n0\n0\n0\n"
                            "#GameObject\na.obj\nobj_textures/missing.tga\n1\n0\n0\n0\n0\n"
                            "#TransparentObject\na.obj\nobj_textures/b.tga\n1\n0\n0\n0\n0\n");
-    writeTga("models/obj_textures/a.tga", rgbSpec(16, 8));
-    writeTga("models/obj_textures/b.tga", rgbSpec(3, 3));
-    for (const char* name : alternativeTextureNames) writeTga(std::string("models/") + name, rgbSpec(2, 2));
+    writeTga("models/obj_textures/a.tga", rgbLayout(16, 8));
+    writeTga("models/obj_textures/b.tga", rgbLayout(3, 3));
+    for (const char* name : alternativeTextureNames) writeTga(std::string("models/") + name, rgbLayout(2, 2));
 
     CoutCapture startup;
     loadLevel();
@@ -397,12 +397,12 @@ const char* const repeatingLevel =
 
 TEST_F(GlTextures, AFileNamedTwiceIsReadOnceAndBothEntriesHoldItsImage) {
     assets_test::writeFile("levels/Level.txt", repeatingLevel);
-    TgaLayout a = rgbSpec(16, 8);
+    TgaLayout a = rgbLayout(16, 8);
     a.channels = 4;
     a.pixels = assets_test::patternPixels(16, 8, 4);
     writeTga("models/obj_textures/a.tga", a);
-    writeTga("models/obj_textures/b.tga", rgbSpec(4, 4));
-    for (const char* name : alternativeTextureNames) writeTga(std::string("models/") + name, rgbSpec(2, 2));
+    writeTga("models/obj_textures/b.tga", rgbLayout(4, 4));
+    for (const char* name : alternativeTextureNames) writeTga(std::string("models/") + name, rgbLayout(2, 2));
 
     const int64_t readsBefore = assets::textureFileReads();
     CoutCapture startup;
@@ -441,9 +441,9 @@ TEST_F(GlTextures, AFileNamedTwiceIsReadOnceAndBothEntriesHoldItsImage) {
 // texture objects with the same images, the filters of the policy table.
 TEST_F(GlTextures, FilterChangesKeepTheTexturesAndSetThePolicyOnEveryEntry) {
     assets_test::writeFile("levels/Level.txt", repeatingLevel);
-    writeTga("models/obj_textures/a.tga", rgbSpec(16, 8));
-    writeTga("models/obj_textures/b.tga", rgbSpec(3, 5));
-    for (const char* name : alternativeTextureNames) writeTga(std::string("models/") + name, rgbSpec(2, 2));
+    writeTga("models/obj_textures/a.tga", rgbLayout(16, 8));
+    writeTga("models/obj_textures/b.tga", rgbLayout(3, 5));
+    for (const char* name : alternativeTextureNames) writeTga(std::string("models/") + name, rgbLayout(2, 2));
     {
         CoutCapture quiet;
         loadLevel();
@@ -496,7 +496,7 @@ TEST_F(GlTextures, ReloadAndResetDeleteTheOldTextureObjects) {
     };
     const int before = textureObjects();
     assets_test::writeFile("levels/Level.txt", "#GameObject\na.obj\na.tga\n1\n0\n0\n0\n0\n");
-    writeTga("models/a.tga", rgbSpec(2, 2));
+    writeTga("models/a.tga", rgbLayout(2, 2));
     {
         CoutCapture quiet;
         loadLevel();

@@ -477,10 +477,10 @@ std::unique_ptr<GameHarness> startHarness(const std::string& dataFolder, double 
 
 }  // namespace
 
-DriveOutcome drive(const std::string& dataFolder, const DriveSpec& spec) {
+DriveOutcome drive(const std::string& dataFolder, const DrivePlan& plan) {
     DriveOutcome outcome;
-    auto game = startHarness(dataFolder, spec.profile.framesPerSecond, spec.seed);
-    settleAt(*game, spec.place);
+    auto game = startHarness(dataFolder, plan.profile.framesPerSecond, plan.seed);
+    settleAt(*game, plan.place);
     {
         // The glasses are drawn only and pushed by the glass task's boxes; a car
         // put down touching one is where no car can stand (it pushes the glass).
@@ -496,13 +496,13 @@ DriveOutcome drive(const std::string& dataFolder, const DriveSpec& spec) {
     }
 
     FallWatch watch;
-    watch.inTvWorld = spec.place.z < layout::roomBack;
-    Wiggle keys(spec.seed);
+    watch.inTvWorld = plan.place.z < layout::roomBack;
+    Wiggle keys(plan.seed);
     const CarState& car = game->car();
     auto where = [&](int frame) {
         std::ostringstream s;
-        s << "seed " << spec.seed << ", " << spec.profile.name << " frames per second, start "
-          << describePlace(spec.place) << "; at frame " << frame << " (" << game->now() << " s) the car is at ("
+        s << "seed " << plan.seed << ", " << plan.profile.name << " frames per second, start "
+          << describePlace(plan.place) << "; at frame " << frame << " (" << game->now() << " s) the car is at ("
           << car.x << ", " << car.z << ") heading " << car.heading << ", wheel heights " << car.wheelHeights[0] << " / "
           << car.wheelHeights[2] << ", speed " << car.speed;
         return s.str();
@@ -517,7 +517,7 @@ DriveOutcome drive(const std::string& dataFolder, const DriveSpec& spec) {
     constexpr int holdChunks = 12;  // three seconds
     constexpr double holdDistance = 1.5;
 
-    const double end = game->now() + spec.seconds;
+    const double end = game->now() + plan.seconds;
     while (game->now() < end) {
         const double now = game->now();
         keys.update(now);
@@ -619,14 +619,14 @@ Tally sweepRun(const std::string& dataFolder, const FrameProfile& profile, int c
         // The TV world is small and simple: one drive in twelve.
         AreaClass c = static_cast<AreaClass>(i % (classes - 1));
         if (i % 12 == 11) c = AreaClass::TvWorld;
-        DriveSpec spec;
-        spec.place = Place{};
-        if (!randomPlace(random, c, spec.place, area)) continue;
-        spec.seed = random;
+        DrivePlan plan;
+        plan.place = Place{};
+        if (!randomPlace(random, c, plan.place, area)) continue;
+        plan.seed = random;
         random = random * 1664525u + 1013904223u;
-        spec.profile = profile;
-        spec.seconds = seconds;
-        const DriveOutcome out = drive(dataFolder, spec);
+        plan.profile = profile;
+        plan.seconds = seconds;
+        const DriveOutcome out = drive(dataFolder, plan);
         if (out.skipped) {
             ++tally.skipped;
             continue;

@@ -58,7 +58,7 @@ struct FrameProfile {
 };
 const std::vector<FrameProfile>& frameProfiles();
 
-struct DriveSpec {
+struct DrivePlan {
     std::uint32_t seed = 1;
     Place place;
     FrameProfile profile{60, "60"};
@@ -80,7 +80,7 @@ struct DriveOutcome {
 };
 
 // One drive in a fresh harness started in the world's data folder.
-DriveOutcome drive(const std::string& dataFolder, const DriveSpec& spec);
+DriveOutcome drive(const std::string& dataFolder, const DrivePlan& plan);
 
 // The player's way out from where the car stands now: S with A, S with D, W
 // with A, W with D, two and a half seconds each. True when the car's centre
