@@ -36,44 +36,19 @@ struct FloatCase {
     std::optional<float> expected;
 };
 
+// clang-format off
 const FloatCase floatCases[] = {
-    {"1.5", 1.5f},
-    {"1.5abc", 1.5f},
-    {"  \t7", 7.0f},
-    {"+3", 3.0f},
-    {"-2.25", -2.25f},
-    {".5", 0.5f},
-    {"5.", 5.0f},
-    {"1.e2", 100.0f},
-    {"1E2", 100.0f},
-    {"1e+2x", 100.0f},
-    {"1e-2", 0.01f},
-    {"00012", 12.0f},
-    {"1..2", 1.0f},
-    {"1.2.3", 1.2f},
-    {"0x10", 0.0f},
-    {"-0", -0.0f},
-    {"+.5", 0.5f},
-    {"1e-50", 0.0f},
-    {"1e-39", 1e-39f},
-    {"3.4028235e38", 3.4028235e38f},
-    {"", std::nullopt},
-    {" ", std::nullopt},
-    {"abc", std::nullopt},
-    {"+", std::nullopt},
-    {"-", std::nullopt},
-    {".", std::nullopt},
-    {".e5", std::nullopt},
-    {"1e", std::nullopt},
-    {"1e+", std::nullopt},
-    {"1ex", std::nullopt},
-    {"inf", std::nullopt},
-    {"nan", std::nullopt},
-    {"+-1", std::nullopt},
-    {"1e39", std::nullopt},
-    {"-1e39", std::nullopt},
-    {"3.4028236e38", std::nullopt},
+    {"1.5", 1.5f},         {"1.5abc", 1.5f},   {"  \t7", 7.0f},     {"+3", 3.0f},
+    {"-2.25", -2.25f},     {".5", 0.5f},       {"5.", 5.0f},        {"1.e2", 100.0f},
+    {"1E2", 100.0f},       {"1e+2x", 100.0f},  {"1e-2", 0.01f},     {"00012", 12.0f},
+    {"1..2", 1.0f},        {"1.2.3", 1.2f},    {"0x10", 0.0f},      {"-0", -0.0f},
+    {"+.5", 0.5f},         {"1e-50", 0.0f},    {"1e-39", 1e-39f},   {"3.4028235e38", 3.4028235e38f},
+    {"", std::nullopt},    {" ", std::nullopt},{"abc", std::nullopt},{"+", std::nullopt},
+    {"-", std::nullopt},   {".", std::nullopt},{".e5", std::nullopt},{"1e", std::nullopt},
+    {"1e+", std::nullopt}, {"1ex", std::nullopt},{"inf", std::nullopt},{"nan", std::nullopt},
+    {"+-1", std::nullopt}, {"1e39", std::nullopt},{"-1e39", std::nullopt},{"3.4028236e38", std::nullopt},
 };
+// clang-format on
 
 TEST(NumberText, FloatsReadLikeStreamExtraction) {
     for (const FloatCase& c : floatCases) {
@@ -100,23 +75,14 @@ struct ShortCase {
     std::optional<int16_t> expected;
 };
 
+// clang-format off
 const ShortCase shortCases[] = {
-    {"1", 1},
-    {"32767", 32767},
-    {"-32768", -32768},
-    {"+5", 5},
-    {"5x", 5},
-    {" 12", 12},
-    {"-0", 0},
-    {"0007", 7},
-    {"32768", std::nullopt},
-    {"-32769", std::nullopt},
-    {"99999999999999999999", std::nullopt},
-    {"", std::nullopt},
-    {"x", std::nullopt},
-    {"-", std::nullopt},
-    {"+-1", std::nullopt},
+    {"1", 1},           {"32767", 32767},        {"-32768", -32768},     {"+5", 5},
+    {"5x", 5},          {" 12", 12},             {"-0", 0},              {"0007", 7},
+    {"32768", std::nullopt}, {"-32769", std::nullopt}, {"99999999999999999999", std::nullopt},
+    {"", std::nullopt}, {"x", std::nullopt},     {"-", std::nullopt},    {"+-1", std::nullopt},
 };
+// clang-format on
 
 TEST(NumberText, ShortsReadLikeStreamExtraction) {
     for (const ShortCase& c : shortCases) {

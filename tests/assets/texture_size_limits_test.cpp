@@ -26,6 +26,7 @@ struct SizeCase {
     int expectedWidth, expectedHeight;
 };
 
+// clang-format off
 const SizeCase sizeCases[] = {
     {"widest side, exactly 2^25 pixels", 16384, 2048, true, 8192, 2048},
     {"tallest side, exactly 2^25 pixels", 2048, 16384, true, 2048, 8192},
@@ -35,6 +36,7 @@ const SizeCase sizeCases[] = {
     {"square just over 2^25 pixels", 5793, 5793, false, 0, 0},
     {"one row over 2^25 pixels", 8193, 4096, false, 0, 0},
 };
+// clang-format on
 
 // A grey run-length TGA written directly: a few hundred kilobytes for 2^25
 // pixels (the test support's encoder keeps every pixel apart, too slow here).

@@ -86,6 +86,7 @@ TEST(Frustum, SpheresAgainstAnOrthographicViewMovedByTheModelview) {
         float x, y, z, r;
         bool inView;
     };
+    // clang-format off
     const Case cases[] = {
         {"centre", -4, 0, 0, 0, true},
         {"just inside the right side", 3.5f, 0, 0, 0, true},
@@ -98,6 +99,7 @@ TEST(Frustum, SpheresAgainstAnOrthographicViewMovedByTheModelview) {
         {"beyond the far plane", 0, 0, -10.5f, 2, false},
         {"reaching over the near plane", 0, 0, 9, 2, true},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(sphereInFrustum(planes, c.x, c.y, c.z, c.r), c.inView) << c.name;
 }
 
@@ -110,6 +112,7 @@ TEST(Frustum, PerspectiveViewOfTheGame) {
         float x, y, z, r;
         bool inView;
     };
+    // clang-format off
     const Case cases[] = {
         {"straight ahead", 0, 0, 0, 1, true},
         {"behind the eye", 0, 0, 30, 1, false},
@@ -120,6 +123,7 @@ TEST(Frustum, PerspectiveViewOfTheGame) {
         {"just outside the right edge", 14, 0, 0, 0.5f, false},
         {"just outside, radius reaching in", 14, 0, 0, 1, true},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(sphereInFrustum(planes, c.x, c.y, c.z, c.r), c.inView) << c.name;
 }
 
@@ -132,13 +136,15 @@ TEST(Frustum, MarkingUsesOriginAndUnscaledExtent) {
         o.scale = scale;
         return o;
     };
+    // clang-format off
     std::vector<SceneObject> objects = {
-        object(0, 1, 1),    // in view
-        object(10, 1, 1),   // out
-        object(10, 1, 5),   // scaled up, still judged by the unscaled extent: out
-        object(8.5, 0, 1),  // a mesh of zeros: radius 0, out as soon as its origin leaves
-        object(7.5, 0, 1),  // in
+        object(0, 1, 1),     // in view
+        object(10, 1, 1),    // out
+        object(10, 1, 5),    // scaled up, still judged by the unscaled extent: out
+        object(8.5, 0, 1),   // a mesh of zeros: radius 0, out as soon as its origin leaves
+        object(7.5, 0, 1),   // in
     };
+    // clang-format on
     // Every result must be written, whatever the list held before.
     ObjectsInView inView = {0, 1, 1, 1, 0, 1, 1};
     markObjectsInView(planes, objects, inView);
