@@ -2,8 +2,8 @@
 // the border, GLFW 2 behaviour where the game relies on it (events are polled
 // inside the buffer swap, key repeats are not reported). Gamepads are read
 // after every event poll and reach the game as the keys they stand for. The
-// window never grows beyond what the driver can draw, and the X server's loss
-// ends the process with a line that says so.
+// window never grows beyond the desktop or what the driver can draw, and the X
+// server's loss ends the process with a line that says so.
 #include <GLFW/glfw3.h>
 #include <GL/gl.h>
 #include <X11/Xlib.h>
@@ -74,6 +74,40 @@ void drawableLimits(int& width, int& height) {
     height = smallest({viewport[1], texture, renderbuffer});
 }
 
+// The span of every monitor together (0 where none is known): no part of a
+// window larger than that can be seen, yet the driver's buffers for it grow
+// with the window. At the driver's own limit (16384 pixels a side for the
+// software renderer) the buffers took gigabytes, and a machine without them
+// spare saw the renderer run out of memory and fall over.
+void desktopExtent(int& width, int& height) {
+    width = height = 0;
+    int count = 0;
+    GLFWmonitor** monitors = glfwGetMonitors(&count);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
+        if (!mode || mode->width <= 0 || mode->height <= 0) continue;
+        int x = 0, y = 0;
+        glfwGetMonitorPos(monitors[i], &x, &y);
+        left = any ? std::min(left, x) : x;
+        top = any ? std::min(top, y) : y;
+        right = any ? std::max(right, x + mode->width) : x + mode->width;
+        bottom = any ? std::max(bottom, y + mode->height) : y + mode->height;
+        any = true;
+    }
+    if (!any) return;
+    width = right - left;
+    height = bottom - top;
+}
+
+// The smaller of two limits, where 0 stands for none.
+int tighter(int a, int b) {
+    if (a <= 0) return b;
+    if (b <= 0) return a;
+    return std::min(a, b);
+}
+
 // Xlib calls this once the connection is gone (the server killed, the client
 // killed by xkill or a window manager); it must not return into Xlib, whose own
 // handler exits the same way without a word on the console. exit() runs the
@@ -139,9 +173,9 @@ public:
         setWindowIcon(window);
         glfwMakeContextCurrent(window);
         XSetIOErrorHandler(onConnectionLost);
-        drawableLimits(maxWidth, maxHeight);
-        glfwSetWindowSizeLimits(window, GLFW_DONT_CARE, GLFW_DONT_CARE, maxWidth > 0 ? maxWidth : GLFW_DONT_CARE,
-                                maxHeight > 0 ? maxHeight : GLFW_DONT_CARE);
+        drawableLimits(driverWidth, driverHeight);
+        updateLimits();
+        glfwSetMonitorCallback(onMonitor);
         // A key tapped between two polls still reads as pressed at the next
         // poll: frames can be slower than a quick tap (Escape, a short W).
         glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_TRUE);
@@ -184,6 +218,7 @@ public:
 
     void terminate() override {
         glfwSetJoystickCallback(nullptr);
+        glfwSetMonitorCallback(nullptr);
         glfwTerminate();
         window = nullptr;
         padHeld = {};
@@ -243,6 +278,21 @@ private:
 
     static void onFramebufferSize(GLFWwindow*, int, int) { sizeChanged = true; }
 
+    // A monitor plugged in or out changes the desktop, and with it the limits.
+    static void onMonitor(GLFWmonitor*, int) { monitorsChanged = sizeChanged = true; }
+
+    // The driver's limits and the desktop's, whichever is smaller, both as a
+    // hint to the window manager and as the bound keepWithinLimits holds to.
+    // Window units and pixels are the same on X11, where the game runs.
+    void updateLimits() {
+        int desktopWidth = 0, desktopHeight = 0;
+        desktopExtent(desktopWidth, desktopHeight);
+        maxWidth = tighter(driverWidth, desktopWidth);
+        maxHeight = tighter(driverHeight, desktopHeight);
+        glfwSetWindowSizeLimits(window, GLFW_DONT_CARE, GLFW_DONT_CARE, maxWidth > 0 ? maxWidth : GLFW_DONT_CARE,
+                                maxHeight > 0 ? maxHeight : GLFW_DONT_CARE);
+    }
+
     // Without a window manager (or with one that ignores size hints) another
     // client can still resize the window past the limits; it is shrunk back
     // here, right after the events, before the next frame lets the driver
@@ -250,6 +300,10 @@ private:
     void keepWithinLimits() {
         if (!window || !sizeChanged) return;
         sizeChanged = false;
+        if (monitorsChanged) {
+            monitorsChanged = false;
+            updateLimits();
+        }
         if (maxWidth <= 0 && maxHeight <= 0) return;
         int width = 0, height = 0;
         glfwGetFramebufferSize(window, &width, &height);
@@ -268,9 +322,12 @@ private:
     GLFWwindow* window = nullptr;
     bool padPlugged[GLFW_JOYSTICK_LAST + 1] = {};
     GamepadKeys padHeld;
-    int maxWidth = 0;
+    int driverWidth = 0;  // what the context can draw
+    int driverHeight = 0;
+    int maxWidth = 0;  // what the window may grow to
     int maxHeight = 0;
-    static inline bool sizeChanged = false;  // since the last look, by the size callback
+    static inline bool sizeChanged = false;      // since the last look, by the size callback
+    static inline bool monitorsChanged = false;  // since the last look, by the monitor callback
 };
 
 }  // namespace

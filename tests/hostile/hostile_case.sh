@@ -271,11 +271,18 @@ resize_huge)
     done
     sleep 1; watch_memory
     if kill -0 "$GAME_PID" 2>/dev/null; then
-        note "alive after the resize, window $(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}'), peak $((PEAK_KB / 1024)) MB"
+        geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}')
+        note "alive after the resize, window $geometry, peak $((PEAK_KB / 1024)) MB"
+        # No larger than the screen (1024x768): nothing beyond it can be seen,
+        # and the driver's buffers for a larger window are all waste.
+        case "$geometry" in
+        [0-9]*x[0-9]*) [ "${geometry%x*}" -le 1024 ] && [ "${geometry#*x}" -le 768 ] || fail "window $geometry, larger than the screen" ;;
+        *) fail "no window geometry" ;;
+        esac
         quit_with_escape
     else wait_for_end 1; note "died"; fi
     note "status $STATUS"
-    expect_loop; expect_status 0; expect_device_closed ;;
+    expect_loop; expect_status 0; expect_memory_under 600; expect_device_closed ;;
 x_server_killed)
     small_level; start_game
     wait_for_loop 30 && note "loop reached"
