@@ -127,15 +127,17 @@ const TrapCase trapCases[] = {
     // Across the deep corner's ramp, facing its side (it ran between two walls).
     {"across_the_deep_ramp", {109.3, -76.9, 77, -33, "deep ramp"}, 'W', 'D', 60},
     {"across_the_deep_ramp_at_15fps", {109.3, -76.9, 77, -33, "deep ramp"}, 'W', 'D', 15},
+    // Off the bed's side by the desk (a slot of 3 between them, where the car
+    // stood nose down against the drawers with its rear up on the bed).
+    {"off_the_bed_by_the_desk", {-40.0, -242.1, 98.6, 31, "bed"}, 'W', 0, 15},
 };
 
 // Not mended: places where the sweep or a player found the car held, at the
-// heading it had. Where a front wheel touches a wall while the car backs
-// (or a rear wheel while it goes forward), the contact the game reports for
-// the whole collision mesh reverses the car, and while that contact lasts the
-// driving keys do nothing and steering keeps the speed up: the car drives on
-// into the wall. Concave corners and narrow channels make it easy to get
-// there. Run by hand with --gtest_also_run_disabled_tests.
+// heading it had. They are narrow: a concave corner or a lane a few car
+// lengths wide, where the car, turned across it, meets a wall ahead and
+// another behind before it has room to turn (often with a wheel already over
+// the solid's footprint, where every contact reverses it back in). Run by
+// hand with --gtest_also_run_disabled_tests.
 const TrapCase knownTraps[] = {
     {"pit_corner_by_the_green_ramp", {71.8, -49.0, 180, -22, "pit"}, 'W', 'A', 41.3},
     {"deep_corner_backing_turning_left", {100.6, -41.0, 0, -40, "deep pit corner"}, 'S', 'A', 41.3},

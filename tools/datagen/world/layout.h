@@ -70,6 +70,9 @@ inline constexpr double rampAX1 = 92.7, rampAZ0 = -15.1, rampAZ1 = -2.9;
 // Ramp from the podium's edge down to the floor, at the back.
 inline constexpr double rampBX1 = 47.6, rampBZ0 = -186.8, rampBZ1 = -174.4;
 
+// The desk at the back, whose drawers the bed's side meets.
+inline constexpr double deskX0 = -28.3;
+
 // The tall bookcase along the left wall and its corner unit at the back.
 inline constexpr double bookcaseFrontX = -46.1;
 inline constexpr double bookcaseFrontZ = -13.8;  // its end towards the front of the room

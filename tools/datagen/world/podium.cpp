@@ -524,7 +524,10 @@ void describeGlasses(World& world) {
 
 void describeBedAndDesk(World& world) {
     {
-        const double x0 = roomLeft, x1 = -31.3, z0 = -261.9, z1 = -152.4;
+        // Its side meets the desk's drawers: the slot of 3 once between them
+        // held a car that came down off the bed into it, its nose against the
+        // drawers and its rear still up on the bed, where it cannot reverse.
+        const double x0 = roomLeft, x1 = deskX0, z0 = -261.9, z1 = -152.4;
         WorldObject o = makeObject("furniture", "bed", "bed", {0, 0, 0}, 0, 1024);
         ObjectBuilder b(o);
         const int frame = b.material(whiteWood("frame", 901));
@@ -558,7 +561,7 @@ void describeBedAndDesk(World& world) {
         world.add(std::move(o));
     }
     {
-        const double x0 = -28.3, x1 = 22.1, z0 = -261.9, z1 = -238.7, top = 46.5;
+        const double x0 = deskX0, x1 = 22.1, z0 = -261.9, z1 = -238.7, top = 46.5;
         WorldObject o = makeObject("furniture", "desk", "desk", {0, 0, 0}, 0, 512);
         ObjectBuilder b(o);
         const int wood = b.material(whiteWood("desk", 911));
