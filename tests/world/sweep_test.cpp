@@ -149,6 +149,7 @@ const TrapCase knownTraps[] = {
     {"under_the_climb_track_by_the_lamp", {-45.04, -24.73, 353.8, 10, "podium"}, 'S', 'A', 60},
     {"beside_the_podium_front_ramp", {81.02, -15.12, 295.0, 0, "floor"}, 'S', 'D', 60},
     {"podium_edge_by_book_stack_e", {37.82, -230.12, 266.2, 0, "floor"}, 'W', 'A', 30},
+    {"behind_the_telephone", {-44.33, -98.82, 352.5, 10, "podium"}, 'W', 0, 15},
 };
 class TrapTable : public testing::TestWithParam<TrapCase> {};
 

@@ -372,8 +372,13 @@ void describeLamp(World& world) {
 }
 
 // The telephone: an old red dial telephone facing the room (+x).
+// The telephone stands with its back to the bookcase, its body 0.8 off it
+// (the handset reaches further back): the slot of 4.3 once left between them
+// took a car's nose and held it.
+constexpr Vec3 telephoneAt{bookcaseFrontX + 5.0, podiumY, -91.4};
+
 void describeTelephone(World& world) {
-    WorldObject o = makeObject("phone", "telephone", "telephone", {-37.6, podiumY, -91.4}, 90, 256);
+    WorldObject o = makeObject("phone", "telephone", "telephone", telephoneAt, 90, 256);
     ObjectBuilder b(o);
     const int red = b.material(paint::material("red", paint::plastic(rgb(200, 35, 30), 601), 8));
     const int dial = b.material(paint::lettered(paint::picture(
@@ -418,7 +423,7 @@ void describeTelephone(World& world) {
     world.add(std::move(o));
     // The cord, an object of its own (the car rolls over it, and only over
     // it): it leaves the body at its foot and lies on the carpet.
-    WorldObject cord = makeObject("phone", "telephone_cord", "telephone_cord", {-37.6, podiumY, -91.4}, 90, 64);
+    WorldObject cord = makeObject("phone", "telephone_cord", "telephone_cord", telephoneAt, 90, 64);
     const int cordBlack = cord.model.use(paint::material("cord", paint::plastic(rgb(30, 30, 30), 605), 4));
     shapes::tube(cord.model, {}, {{-5.0, 0.3, 0}, {-8.0, 0.3, 1.0}, {-10.0, 0.3, -2.0}, {-12.0, 0.3, 1.5}}, 0.3, 6,
                  cordBlack);
