@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <initializer_list>
 #include <iostream>
@@ -83,20 +84,18 @@ void desktopExtent(int& width, int& height) {
     width = height = 0;
     int count = 0;
     GLFWmonitor** monitors = glfwGetMonitors(&count);
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool any = false;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (int i = 0; i < count; ++i) {
         const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
         if (!mode || mode->width <= 0 || mode->height <= 0) continue;
         int x = 0, y = 0;
         glfwGetMonitorPos(monitors[i], &x, &y);
-        left = any ? std::min(left, x) : x;
-        top = any ? std::min(top, y) : y;
-        right = any ? std::max(right, x + mode->width) : x + mode->width;
-        bottom = any ? std::max(bottom, y + mode->height) : y + mode->height;
-        any = true;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + mode->width);
+        bottom = std::max(bottom, y + mode->height);
     }
-    if (!any) return;
+    if (right <= left || bottom <= top) return;  // no monitor with a mode
     width = right - left;
     height = bottom - top;
 }

@@ -75,10 +75,11 @@ short_tga() {
 }
 
 # --- the game -----------------------------------------------------------------
+screen_width=1024 screen_height=768  # the virtual X server's screen
 start_x() {
     local numbered=$work/display waited=0
     : >"$numbered"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numbered" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp -noreset 3>"$numbered" >/dev/null 2>&1 &
     XVFB_PID=$!
     until [ -s "$numbered" ]; do
         sleep 0.1; waited=$((waited + 1))
@@ -273,10 +274,12 @@ resize_huge)
     if kill -0 "$GAME_PID" 2>/dev/null; then
         geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}')
         note "alive after the resize, window $geometry, peak $((PEAK_KB / 1024)) MB"
-        # No larger than the screen (1024x768): nothing beyond it can be seen,
-        # and the driver's buffers for a larger window are all waste.
+        # No larger than the screen: nothing beyond it can be seen, and the
+        # driver's buffers for a larger window are all waste.
         case "$geometry" in
-        [0-9]*x[0-9]*) [ "${geometry%x*}" -le 1024 ] && [ "${geometry#*x}" -le 768 ] || fail "window $geometry, larger than the screen" ;;
+        [0-9]*x[0-9]*)
+            [ "${geometry%x*}" -le $screen_width ] && [ "${geometry#*x}" -le $screen_height ] ||
+                fail "window $geometry, larger than the screen" ;;
         *) fail "no window geometry" ;;
         esac
         quit_with_escape

@@ -371,12 +371,12 @@ void describeLamp(World& world) {
     world.add(std::move(button));
 }
 
-// The telephone: an old red dial telephone facing the room (+x).
 // The telephone stands with its back to the bookcase, its body 0.8 off it
 // (the handset reaches further back): the slot of 4.3 once left between them
 // took a car's nose and held it.
 constexpr Vec3 telephoneAt{bookcaseFrontX + 5.0, podiumY, -91.4};
 
+// The telephone: an old red dial telephone facing the room (+x).
 void describeTelephone(World& world) {
     WorldObject o = makeObject("phone", "telephone", "telephone", telephoneAt, 90, 256);
     ObjectBuilder b(o);
